@@ -1,0 +1,10 @@
+#include "app/ComponentTables.h"
+#include "platform/scene/ComponentTable.h"
+
+namespace kv {
+
+void RegisterWorldComponents() {
+    // Names as templates write them.
+}
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kv {
+
+enum class Display {
+    None,       ///< Nothing is drawn and no graphics library is touched.
+    Offscreen,  ///< Draws without a window.
+    Window,
+};
+
+struct EngineSettings {
+    Display display = Display::None;
+    int width = 1280;  ///< Pixels.
+    int height = 720;
+    std::string storeFile;   ///< The resource store; empty to start with none.
+    std::string dataFolder;  ///< Where saves and preferences live.
+    std::uint64_t seed = 1;
+};
+
+/// The engine cannot start; the message is one line for the player.
+class StartupError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Starts the platform's services, runs frames, and leaves nothing behind. Only one lives at a time.
+class Engine {
+public:
+    /// Throws StartupError.
+    explicit Engine(const EngineSettings& settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One whole frame, which lasts `seconds` of real time.
+    void RunFrame(double seconds);
+
+private:
+    void RunPhysicsSteps();
+};
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/Resources.h"
+
+/// The bake starts with every asset in the resource store as it was written. Each step then turns descriptions into
+/// what the game loads, with Resources::Put, and fails by throwing DataError or by logging an error.
+namespace kv::bake {
+
+/// Takes the entries of one kind out of the store, in path order: a description does not ship.
+[[nodiscard]] std::vector<Resource> TakeSources(std::string_view kind);
+
+/// Builds every template and scene once, without running it.
+void CheckTemplates();
+
+}  // namespace kv::bake
