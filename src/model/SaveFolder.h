@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Where the player's files lie. Writing a file makes its folder.
+namespace kv::SaveFolder {
+
+/// The preference "SaveFolder", which the first use sets to the data folder. No closing slash.
+[[nodiscard]] std::string Root();
+/// A file among the scenes, replays and cars: "<root>/Save/<file>".
+[[nodiscard]] std::string SavePath(std::string_view file);
+/// A file of the user model slots: "<root>/UPrefs/<file>".
+[[nodiscard]] std::string UserModelPath(std::string_view file);
+
+}  // namespace kv::SaveFolder
