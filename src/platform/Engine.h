@@ -19,6 +19,7 @@ struct EngineSettings {
     std::string storeFile;   ///< The resource store; empty to start with none.
     std::string dataFolder;  ///< Where saves and preferences live.
     std::uint64_t seed = 1;
+    bool ads = true;  ///< False makes every ad fail to load.
 };
 
 /// The engine cannot start; the message is one line for the player.
