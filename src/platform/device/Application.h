@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+/// What the game asks of the program that runs it. The main loop carries the wishes out.
+namespace Application {
+
+/// Frames a second; 60 at start.
+[[nodiscard]] int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
+/// While set, the screen does not go to sleep.
+[[nodiscard]] bool KeepsScreenAwake();
+void KeepScreenAwake(bool awake);
+
+[[nodiscard]] bool IsFullScreen();
+void SetFullScreen(bool fullScreen);
+
+/// Ends the program after this frame.
+void Quit();
+[[nodiscard]] bool IsQuitting();
+
+/// Where saves and preferences live, with no slash at the end.
+[[nodiscard]] const std::string& DataFolder();
+/// Called by the engine.
+void SetDataFolder(std::string folder);
+
+}  // namespace Application
+
+/// The machine that the game runs on.
+namespace Device {
+
+[[nodiscard]] bool IsMobile();
+
+[[nodiscard]] int MemoryMegabytes();
+/// Stands in for the real figure until the engine stops, so that a run does not depend on the machine.
+void ReplaceMemory(int megabytes);
+
+/// Dots an inch. A desktop reports the density at which the short side of the screen, as it was when first asked, spans
+/// 432 canvas units.
+[[nodiscard]] float Dpi();
+
+}  // namespace Device
+}  // namespace kv
