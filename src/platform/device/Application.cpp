@@ -63,6 +63,10 @@ bool Application::IsQuitting() {
     return wishes->quitting;
 }
 
+void Application::SetClipboard(const std::string& text) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
+}
+
 const std::string& Application::DataFolder() {
     return wishes->dataFolder;
 }

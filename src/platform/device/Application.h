@@ -22,6 +22,9 @@ void SetFullScreen(bool fullScreen);
 void Quit();
 [[nodiscard]] bool IsQuitting();
 
+/// Does nothing without a window.
+void SetClipboard(const std::string& text);
+
 /// Where saves and preferences live, with no slash at the end.
 [[nodiscard]] const std::string& DataFolder();
 /// Called by the engine.
