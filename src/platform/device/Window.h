@@ -1,0 +1,27 @@
+#pragma once
+
+namespace kv {
+
+struct EngineSettings;
+
+/// The window and its graphics context; off-screen, the context alone. With none open every call is harmless.
+namespace Window {
+
+/// Sets the screen's size in every case. Throws StartupError.
+void Open(const EngineSettings& settings);
+void Close();
+
+/// True only for a real window, which then has events to poll.
+[[nodiscard]] bool IsShown();
+[[nodiscard]] bool IsFullScreen();
+void SetFullScreen(bool value);
+/// Screen pixels for each unit of the window system's pointer positions.
+[[nodiscard]] float PixelsPerPoint();
+
+/// Hands the window's present size to Screen: call it after polling the events.
+void SyncSize();
+/// Shows the frame, without waiting for the monitor.
+void Present();
+
+}  // namespace Window
+}  // namespace kv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+namespace kv {
+
+enum class PixelFormat { Rgba8, RHalf, RFloat, RgbaHalf };
+
+struct RenderTextureSettings {
+    int width = 1;  ///< Pixels; anything less than 1 counts as 1.
+    int height = 1;
+    int depthBits = 0;  ///< 0, 16, or 24 for anything more.
+    int samples = 1;    ///< As many of them as the device has.
+    PixelFormat format = PixelFormat::Rgba8;
+    TextureFilter filter = TextureFilter::Linear;
+
+    bool operator==(const RenderTextureSettings&) const = default;
+};
+
+/// A texture that cameras and blits draw into. It starts transparent black, and stays so without a display.
+class RenderTexture final : public Texture {
+public:
+    explicit RenderTexture(const RenderTextureSettings& settings);
+
+    /// False for the float formats without a display.
+    [[nodiscard]] static bool Supports(PixelFormat format);
+
+    [[nodiscard]] const RenderTextureSettings& Settings() const { return settings; }
+    [[nodiscard]] bool IsPremultiplied() const override { return true; }
+
+    /// The pixels as they are stored; floats are clamped to [0, 1].
+    [[nodiscard]] Image Read() const;
+    /// The first channel of a float format, the bottom row first.
+    [[nodiscard]] std::vector<float> ReadFloats() const;
+
+    // For the renderer.
+    [[nodiscard]] unsigned Upload() const override;
+    /// Drawing goes here from now on.
+    void BindForDrawing();
+    /// Copies the picture, its samples averaged, into a framebuffer of the same size.
+    void ResolveInto(unsigned framebuffer) const;
+
+private:
+    void Make() const;
+
+    RenderTextureSettings settings;
+    mutable GpuObject framebuffer;
+    mutable GpuObject sampledFramebuffer;
+    mutable GpuObject sampledColor;
+    mutable GpuObject depth;
+    mutable bool unresolved = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+struct Resource;
+class GpuProgram;
+
+enum class Blend { Off, Alpha, Premultiplied };
+enum class DepthTest { Off, On, Always };
+
+/// One way of drawing with a shader.
+struct ShaderPass {
+    std::string vertexSource;
+    std::string fragmentSource;
+    Blend blend = Blend::Off;
+    DepthTest depthTest = DepthTest::On;
+    bool depthWrite = true;
+    bool cullBack = true;
+    mutable std::shared_ptr<GpuProgram> program;  ///< Compiled on first use.
+};
+
+/// An asset of the kind "shader": GLSL ES 3.00 between directives.
+///
+///     @queue 3000                 lower queues draw first; from kTransparentQueue on, far to near
+///     @blend alpha                off (the default), alpha or premultiplied
+///     @depth on                   on (the default), off or always
+///     @depthwrite off
+///     @cull off
+///     varying vec2 uv;            lines before a stage go to both stages
+///     @vertex
+///     @include Shaders/Lighting   another asset's lines, directives included
+///     ...
+///     @fragment
+///     ...
+///     @pass                       what stands before the first one is shared by all passes
+///
+/// A vertex stage is given aPosition, aNormal, aUv, aColor, aEdges, the instance's ObjectToWorld(), and the uniforms
+/// _ViewProjection, _CameraPosition and _PixelSize (world units a pixel at clip w = 1). A fragment stage writes
+/// fragColor.
+class Shader {
+public:
+    static constexpr int kOpaqueQueue = 2000;
+    static constexpr int kTransparentQueue = 3000;
+
+    [[nodiscard]] static std::shared_ptr<Shader> Decode(const Resource& resource);
+
+    /// Its resource path.
+    [[nodiscard]] const std::string& Name() const { return name; }
+    [[nodiscard]] int Queue() const { return queue; }
+    /// At least one. Renderers draw with the first.
+    [[nodiscard]] const std::vector<ShaderPass>& Passes() const { return passes; }
+
+private:
+    std::string name;
+    int queue = kOpaqueQueue;
+    std::vector<ShaderPass> passes;
+};
+
+}  // namespace kv
