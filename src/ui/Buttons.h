@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gui/Image.h"
+#include "platform/gui/UiImage.h"
 #include "platform/gui/events/Handlers.h"
 #include "platform/scene/Binding.h"
 
@@ -32,7 +32,7 @@ private:
     void Attach();
     void Dettach() const;
 
-    Handle<Image> image;
+    Handle<UiImage> image;
     Animation onHover = Animation::None;
     Color orgin = kTransparent;  ///< The image's own colour, remembered at the first press.
 };
@@ -54,7 +54,7 @@ public:
 private:
     void Highlight(bool on) const;
 
-    Handle<Image> highlight;
+    Handle<UiImage> highlight;
 };
 
 /// Passes the action "Clicked", which a toolkit button is bound to, on to its own "onclick".
@@ -79,7 +79,7 @@ public:
 private:
     void Lighten(float amount) const;
 
-    Handle<Image> highlight;
+    Handle<UiImage> highlight;
     Color color;
 };
 

@@ -28,7 +28,7 @@ constexpr std::string_view EnumNames(FillMethod) {
 ///     "Image": {"sprite": "Hud/Frame", "slice": 12}
 ///     "Image": {"fillMethod": "Radial", "fill": 0.5, "radius": 999, "color": "clear", "border": 6, "borderColor":
 ///     "amber"}
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     void Describe(Fields& fields) override;
     void Paint(Painter& painter) const override;
