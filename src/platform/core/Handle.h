@@ -29,6 +29,7 @@ private:
         Handled* target = nullptr;
         std::uint32_t generation = 0;
     };
+    struct Table;
     static Slot* slots;  ///< Slot 0 stays empty, so that an unset handle needs no special case.
 
     std::uint32_t slot;

@@ -140,7 +140,10 @@ private:
         return world;
     }
     void UpdateWorld() const;
+    void PlaceInWorld(const Pose& pose);
     void MarkMoved(const SceneObject& mover);
+    std::vector<SceneObject*>& Siblings();
+    void CollectComponents(std::vector<Component*>& found) const;
     void Relink(SceneObject* newParent);
     void AnnounceReparented();
     void RefreshActivity();

@@ -1,0 +1,44 @@
+#include "platform/Engine.h"
+
+#include "platform/core/ProcessState.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/SceneLoop.h"
+#include "platform/storage/Resources.h"
+
+namespace kv {
+
+Engine::Engine(const EngineSettings& settings) {
+    ResetProcessState();
+    Random::Seed(settings.seed);
+    Screen::SetSize(settings.width, settings.height);
+    if (!settings.storeFile.empty() && !Resources::Open(settings.storeFile)) {
+        throw StartupError("the resource store " + settings.storeFile + " is missing or damaged");
+    }
+}
+
+Engine::~Engine() {
+    SceneLoop::Get().Clear(/*everything=*/true);
+    ResetProcessState();
+}
+
+void Engine::RunFrame(double seconds) {
+    SceneLoop& scene = SceneLoop::Get();
+    Time::BeginFrame(seconds);
+    ActivatePendingScene();
+    RunPhysicsSteps();
+    scene.StartNewcomers();
+    scene.RunUpdates();
+    scene.EndFrame();
+}
+
+void Engine::RunPhysicsSteps() {
+    SceneLoop& scene = SceneLoop::Get();
+    while (Time::NextStep()) {
+        scene.RunPhysicsStep();
+        scene.ResumeAfterPhysicsStep();
+    }
+}
+
+}  // namespace kv
