@@ -1,19 +1,16 @@
 #pragma once
 
-#include <string>
+#include "platform/Engine.h"
 
 namespace kv {
 
 enum class Hub { Build, Career };
 
-/// What the command line can set.
+/// How the game is to start.
 struct Options {
     Hub hub = Hub::Build;
-    std::string dataFolder;  ///< Empty for the user's own.
-    int width = 1280;        ///< Pixels.
-    int height = 720;
     bool fullScreen = false;
-    bool ads = true;  ///< Off, every ad fails to load.
+    EngineSettings engine;  ///< An empty data folder or store file stands for the usual one.
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Resources.h"
 
@@ -26,6 +27,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double seconds) {
     SceneLoop& scene = SceneLoop::Get();
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
     ActivatePendingScene();
     RunPhysicsSteps();
     scene.StartNewcomers();

@@ -19,7 +19,6 @@ struct Wishes {
     bool screenAwake = false;
     bool fullScreen = false;
     bool quitting = false;
-    std::string dataFolder;
 };
 ProcessState<Wishes> wishes;
 
@@ -67,15 +66,6 @@ void Application::SetClipboard(const std::string& text) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_SetClipboardText(text.c_str());
 }
 
-const std::string& Application::DataFolder() {
-    return wishes->dataFolder;
-}
-
-void Application::SetDataFolder(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    wishes->dataFolder = std::move(folder);
-}
-
 bool Device::IsMobile() {
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
     return true;
@@ -90,6 +80,10 @@ int Device::MemoryMegabytes() {
 
 void Device::ReplaceMemory(int megabytes) {
     figures->memory = megabytes;
+}
+
+void Device::ReplaceDpi(float dpi) {
+    figures->dpi = dpi;
 }
 
 float Device::Dpi() {

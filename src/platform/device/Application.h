@@ -25,11 +25,6 @@ void Quit();
 /// Does nothing without a window.
 void SetClipboard(const std::string& text);
 
-/// Where saves and preferences live, with no slash at the end.
-[[nodiscard]] const std::string& DataFolder();
-/// Called by the engine.
-void SetDataFolder(std::string folder);
-
 }  // namespace Application
 
 /// The machine that the game runs on.
@@ -38,12 +33,14 @@ namespace Device {
 [[nodiscard]] bool IsMobile();
 
 [[nodiscard]] int MemoryMegabytes();
-/// Stands in for the real figure until the engine stops, so that a run does not depend on the machine.
-void ReplaceMemory(int megabytes);
 
 /// Dots an inch. A desktop reports the density at which the short side of the screen, as it was when first asked, spans
 /// 432 canvas units.
 [[nodiscard]] float Dpi();
+
+// Stand in for the real figures until the engine stops, so that a run does not depend on the machine.
+void ReplaceMemory(int megabytes);
+void ReplaceDpi(float dpi);
 
 }  // namespace Device
 }  // namespace kv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/gui/events/Handlers.h"
+#include "platform/scene/Component.h"
+
+namespace kv {
+
+class PieceObject;
+
+/// A brick's pointer handler: a press selects it, a tap on the selected brick opens the pie menu, a drag moves it.
+class PieceObjectDrag final : public Component,
+                              public IPointerDown,
+                              public IPointerClick,
+                              public IBeginDrag,
+                              public IDrag,
+                              public IEndDrag {
+public:
+    explicit PieceObjectDrag(PieceObject& brick) : pieceObject(brick) {}
+
+    /// Gives one to every brick that is created from now on, outside races.
+    static void AddToNewBricks();
+    /// Lets go of the dragged brick, as the release of the pointer would.
+    static void EndDrag();
+
+    void OnPointerDown(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent&) override { EndDrag(); }
+
+private:
+    PieceObject& pieceObject;  ///< On the same object.
+};
+
+}  // namespace kv

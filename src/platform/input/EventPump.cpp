@@ -1,0 +1,97 @@
+#include "platform/input/EventPump.h"
+
+#include <SDL.h>
+
+#include "platform/device/Application.h"
+#include "platform/device/Screen.h"
+#include "platform/device/Window.h"
+#include "platform/input/Input.h"
+
+namespace kv {
+namespace {
+
+std::shared_ptr<void> OpenAccelerometer() {
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        SDL_Sensor* sensor = SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL ? SDL_SensorOpen(i) : nullptr;
+        if (sensor) return std::shared_ptr<SDL_Sensor>(sensor, SDL_SensorClose);
+    }
+    return nullptr;
+}
+
+/// The key by its label; on a layout with other letters, by its place.
+KeyCode KeyOf(const SDL_Keysym& key) {
+    if (const std::optional<KeyCode> labelled = KeyFromName(SDL_GetKeyName(key.sym))) return *labelled;
+    return KeyFromName(SDL_GetScancodeName(key.scancode)).value_or(KeyCode::None);
+}
+
+KeyCode KeyOf(const SDL_MouseButtonEvent& event) {
+    switch (event.button) {
+        case SDL_BUTTON_LEFT: return KeyCode::MouseLeft;
+        case SDL_BUTTON_RIGHT: return KeyCode::MouseRight;
+        case SDL_BUTTON_MIDDLE: return KeyCode::MouseMiddle;
+        case SDL_BUTTON_X1: return KeyCode::MouseBack;
+        case SDL_BUTTON_X2: return KeyCode::MouseForward;
+        default: return KeyCode::None;
+    }
+}
+
+void PushMouseMove(int x, int y) {
+    const Vec2 fromTop = Vec2(x, y) * Window::PixelsPerPoint();
+    Input::Push(MouseMoveEvent{{fromTop.x, Screen::Size().y - 1 - fromTop.y}});
+}
+
+void PushFinger(const SDL_TouchFingerEvent& event, FingerEvent::Phase phase) {
+    // A touch pad already moves the mouse.
+    if (event.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    Input::Push(FingerEvent{event.fingerId, phase, Vec2(event.x, 1 - event.y) * Screen::Size()});
+}
+
+/// The sensor gives the push against gravity, along the axes of the device held upright.
+void PushTilt(const SDL_SensorEvent& event) {
+    const Vec3 pull = -Vec3(event.data[0], event.data[1], event.data[2]) / SDL_STANDARD_GRAVITY;
+    switch (Device::IsMobile() ? SDL_GetDisplayOrientation(0) : SDL_ORIENTATION_UNKNOWN) {
+        case SDL_ORIENTATION_LANDSCAPE: return Input::Push(TiltEvent{{-pull.y, pull.x, pull.z}});
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return Input::Push(TiltEvent{{pull.y, -pull.x, pull.z}});
+        default: return Input::Push(TiltEvent{pull});
+    }
+}
+
+void Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) Input::Push(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN});
+            return;
+        case SDL_MOUSEMOTION: return PushMouseMove(event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            PushMouseMove(event.button.x, event.button.y);
+            return Input::Push(KeyEvent{KeyOf(event.button), event.type == SDL_MOUSEBUTTONDOWN});
+        case SDL_MOUSEWHEEL: return Input::Push(WheelEvent{{event.wheel.x, event.wheel.y}});
+        case SDL_FINGERDOWN: return PushFinger(event.tfinger, FingerEvent::Phase::Down);
+        case SDL_FINGERMOTION: return PushFinger(event.tfinger, FingerEvent::Phase::Move);
+        case SDL_FINGERUP: return PushFinger(event.tfinger, FingerEvent::Phase::Up);
+        case SDL_SENSORUPDATE: return PushTilt(event.sensor);
+        default: return;
+    }
+}
+
+}  // namespace
+
+EventPump::EventPump() : accelerometer(OpenAccelerometer()) {
+    // Input makes a mouse of a finger itself, and a finger of the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The game has no text fields; an input method would only swallow keys.
+    SDL_StopTextInput();
+    if (accelerometer) Input::Push(TiltEvent{});
+}
+
+void EventPump::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event);
+}
+
+}  // namespace kv

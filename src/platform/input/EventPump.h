@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace kv {
+
+/// Carries the window's events and the accelerometer's readings into Input's queue. Needs an open window.
+class EventPump {
+public:
+    EventPump();
+
+    /// Takes every event that is waiting. Closing the window asks the application to quit.
+    void Poll();
+
+private:
+    std::shared_ptr<void> accelerometer;  ///< Reports for as long as it is held.
+};
+
+}  // namespace kv

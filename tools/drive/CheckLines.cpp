@@ -1,0 +1,92 @@
+#include <fmt/core.h>
+
+#include "drive/Driver.h"
+#include "drive/DumpPath.h"
+#include "platform/storage/Files.h"
+
+namespace kv::drive {
+namespace {
+
+constexpr double kDefaultTolerance = 0.0011;  ///< One step of a rounded number.
+
+/// In the data folder, so that a later process of the same scenario finds it.
+std::string MemoryFile(const std::string& name) {
+    return Files::DataFolder() + "/Remembered/" + name + ".json";
+}
+
+Json ReadOperand(Arguments& words) {
+    if (words.NextIsQuoted()) return words.Word();
+    const std::string word = words.Word();
+    if (!word.starts_with('$')) return ParseValue(word);
+    const std::optional<Bytes> remembered = Files::Read(MemoryFile(word.substr(1)));
+    if (!remembered) throw ScriptError(word + " was never remembered");
+    return ParseValue(std::string(AsText(*remembered)));
+}
+
+bool Compare(const Json& value, const std::string& relation, const Json& wanted, double tolerance) {
+    if (relation == "==") return Matches(value, wanted, tolerance);
+    if (relation == "!=") return !value.is_null() && !Matches(value, wanted, tolerance);
+    const bool numbers = value.is_number() && wanted.is_number();
+    if (relation == "<") return numbers && value < wanted;
+    if (relation == "<=") return numbers && value <= wanted;
+    if (relation == ">") return numbers && value > wanted;
+    if (relation == ">=") return numbers && value >= wanted;
+    throw ScriptError('"' + relation + "\" is no comparison");
+}
+
+Check ReadComparison(const std::string& path, Arguments& words) {
+    const std::string relation = words.Word();
+    const Json wanted = ReadOperand(words);
+    const double tolerance = words.Take("within") ? words.Number() : kDefaultTolerance;
+    return {[=] { return Compare(ReadDump(path), relation, wanted, tolerance); },
+            [=] { return fmt::format("{} is {}, against {}", path, ReadDump(path).dump(), wanted.dump()); }};
+}
+
+Check ReadCheck(Arguments& words) {
+    if (words.Take("no")) {
+        const Check check = ReadCheck(words);
+        return {[=] { return !check.holds(); }, check.found};
+    }
+    const std::string first = words.Word();
+    auto* read = CheckWord::Find(first);
+    const Check check = read ? read(words) : ReadComparison(first, words);
+    words.Finish();
+    return check;
+}
+
+void Expect(Driver&, Arguments& words) {
+    const Check check = ReadCheck(words);
+    if (!check.holds()) throw ScriptError(check.found());
+}
+
+void Until(Driver& driver, Arguments& words) {
+    const Check check = ReadCheck(words);
+    if (!driver.RunUntil(check.holds)) throw ScriptError("waited in vain: " + check.found());
+}
+
+void Dump(Driver&, Arguments&) {
+    Json dump;
+    for (const auto& [name, read] : DumpValue::All()) dump[name] = read();
+    Answer(dump);
+}
+
+void Remember(Driver&, Arguments& words) {
+    const std::string file = MemoryFile(words.Word());
+    if (!Files::Write(file, ToBytes(ReadDump(words.Word()).dump()))) throw ScriptError("cannot write " + file);
+}
+
+Check FileExists(Arguments& words) {
+    const std::string path = Files::DataFolder() + '/' + words.Word();
+    return {[=] { return Files::Exists(path); },
+            [=] { return path + (Files::Exists(path) ? " exists" : " is missing"); }};
+}
+
+const Line expect("expect", Expect);
+const Line until("until", Until);
+const Line dump("dump", Dump);
+const Line print("print", [](Driver&, Arguments& words) { Answer(ReadDump(words.Word())); });
+const Line remember("remember", Remember);
+const CheckWord file("file", FileExists);
+
+}  // namespace
+}  // namespace kv::drive

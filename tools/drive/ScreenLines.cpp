@@ -1,0 +1,37 @@
+#include <algorithm>
+
+#include "drive/Target.h"
+#include "drive/Vocabulary.h"
+#include "platform/gui/Gui.h"
+
+namespace kv::drive {
+namespace {
+
+Json Controls() {
+    Json controls = Json::array();
+    for (const auto& [name, caption, rect] : Gui::VisibleControls()) {
+        const Json place = {Rounded(rect.x), Rounded(rect.y), Rounded(rect.width), Rounded(rect.height)};
+        controls.push_back({{"name", name}, {"caption", caption}, {"rect", place}});
+    }
+    return controls;
+}
+
+Check TextShows(Arguments& words) {
+    const auto holdsPart = [part = words.Rest()](const std::string& text) { return text.find(part) != text.npos; };
+    return {[=] { return std::ranges::any_of(Gui::VisibleTexts(), holdsPart); },
+            [] { return "the texts are " + Json(Gui::VisibleTexts()).dump(); }};
+}
+
+Check ControlShows(Arguments& words) {
+    return {[name = words.Rest()] { return Gui::FindControl(name).has_value(); }, ListControls};
+}
+
+const CheckWord text("text", TextShows);
+const CheckWord control("control", ControlShows);
+
+const DumpValue texts("texts", [] { return Json(Gui::VisibleTexts()); });
+const DumpValue clipped("clipped", [] { return Json(Gui::ClippedTexts()); });
+const DumpValue controls("controls", Controls);
+
+}  // namespace
+}  // namespace kv::drive
