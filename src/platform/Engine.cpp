@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -17,10 +18,12 @@ Engine::Engine(const EngineSettings& settings) {
     if (!settings.storeFile.empty() && !Resources::Open(settings.storeFile)) {
         throw StartupError("the resource store " + settings.storeFile + " is missing or damaged");
     }
+    if (settings.display == Display::Window) AudioOutput::Open(AudioDevice::Speakers);
 }
 
 Engine::~Engine() {
     SceneLoop::Get().Clear(/*everything=*/true);
+    AudioOutput::Close();
     ResetProcessState();
 }
 

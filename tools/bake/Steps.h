@@ -12,6 +12,9 @@ namespace kv::bake {
 /// Takes the entries of one kind out of the store, in path order: a description does not ship.
 [[nodiscard]] std::vector<Resource> TakeSources(std::string_view kind);
 
+/// Each "sound.json" becomes a clip.
+void BakeSounds();
+
 /// Builds every template and scene once, without running it.
 void CheckTemplates();
 

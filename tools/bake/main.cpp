@@ -21,6 +21,7 @@ struct Step {
 
 /// In order: a step may load what the steps before it made.
 constexpr Step kSteps[] = {
+    {"sounds", BakeSounds},
     {"templates", CheckTemplates},
 };
 

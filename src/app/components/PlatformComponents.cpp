@@ -1,10 +1,11 @@
 #include "app/ComponentTables.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/ComponentTable.h"
 
 namespace kv {
 
 void RegisterPlatformComponents() {
-    // Names as templates write them.
+    ComponentTable::Add<AudioSource>("AudioSource");
 }
 
 }  // namespace kv

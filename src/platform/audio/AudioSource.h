@@ -40,9 +40,10 @@ public:
     AudioGroup group = AudioGroup::World;
 
 private:
-    enum class State { Stopped, Playing, Paused };
+    enum class State { Stopped, Playing, Paused, JustEnded };
 
     void Advance();
+    void Tune();
 
     std::shared_ptr<const AudioClip> clip;
     std::unique_ptr<AudioVoice> voice;  ///< Only while there is something to hear it on.
