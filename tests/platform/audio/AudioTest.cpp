@@ -70,6 +70,7 @@ TEST_F(Audio, VolumePitchAndSnapshotsReachTheMix) {
 
     AudioMixer::TransitionTo({.world = 0}, 1);
     engine.RunFor(0.5);
+    std::ignore = AudioOutput::Capture(0.1f);  // the device ramps to a new gain
     EXPECT_NEAR(Loudness(AudioOutput::Capture(0.25f)) / Loudness(plain), 0.25f, 0.03f);
     EXPECT_EQ(AudioMixer::Gain(AudioGroup::Interface), 1);
 }
