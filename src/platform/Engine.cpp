@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Resources.h"
 
@@ -41,9 +42,12 @@ void Engine::RunFrame(double seconds) {
 void Engine::RunPhysicsSteps() {
     SceneLoop& scene = SceneLoop::Get();
     while (Time::NextStep()) {
+        Physics::BeginStep();
         scene.RunPhysicsStep();
+        Physics::Simulate();
         scene.ResumeAfterPhysicsStep();
     }
+    Physics::Interpolate();
 }
 
 }  // namespace kv

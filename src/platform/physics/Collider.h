@@ -21,7 +21,7 @@ struct RaycastHit {
 /// A solid that queries find and bodies bump into while it is enabled on an active object. It follows its object's
 /// pose and scale; its layer and tag are its object's. A wheel collider is not one of these.
 ///
-/// Authored: "isTrigger": false, "friction": 0.6.
+/// Authored: "isTrigger": false, "friction": 0.3.
 class Collider : public Component {
 public:
     /// Before the game's components, so that their first callbacks can already query it.
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] Shape ShapeAt(Vec3 position, Quat rotation) const;
 
     bool isTrigger = false;  ///< Only reports the bodies that enter and leave it; queries do not find it.
-    float friction = 0.6f;   ///< Two colliders rub with the lower of their values.
+    float friction = 0.3f;   ///< Two colliders rub with the lower of their values.
 
 protected:
     /// In the object's space once that has been scaled by `scale`; none while there is nothing to collide with.

@@ -13,6 +13,7 @@ class ConvexHull {
 public:
     struct Face {
         Vec3 normal = kUp;         ///< Outwards.
+        float offset = 0;          ///< Of its plane along the normal.
         std::vector<int> corners;  ///< In order round the face.
     };
     struct Edge {

@@ -88,7 +88,10 @@ private:
         Bounds swept;  ///< All that it may reach in this step.
     };
 
-    [[nodiscard]] bool IsDynamic() const { return !kinematic && !parts.empty(); }
+    [[nodiscard]] bool IsDynamic() const { return !kinematic && solid; }
+    /// 1 for each of x, y and z that is not frozen, from the flag of x on.
+    [[nodiscard]] Vec3 FreeAxes(int firstFlag) const;
+    [[nodiscard]] Mat3 WorldPrincipalAxes() const;
     void MeasureParts();
     void AdoptTeleport();
     void ShowPose(const Pose& shown);
@@ -105,8 +108,9 @@ private:
     std::vector<Part> parts;
     std::vector<WheelCollider*> wheels;
     bool partsStale = true;
+    bool solid = false;  ///< Some part is no trigger.
     Vec3 localCenter = kZero;
-    Bounds localBounds;
+    Shape localBox;  ///< Around all parts.
     Mat3 principalAxes = Mat3(1);
     Vec3 unitInertia = kOne;  ///< About the principal axes, for a mass of 1.
 
