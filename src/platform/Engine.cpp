@@ -8,7 +8,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneLoop.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/WriteQueue.h"
 
 namespace kv {
 
@@ -19,11 +21,20 @@ Engine::Engine(const EngineSettings& settings) {
     if (!settings.storeFile.empty() && !Resources::Open(settings.storeFile)) {
         throw StartupError("the resource store " + settings.storeFile + " is missing or damaged");
     }
+    if (!settings.dataFolder.empty()) {
+        if (!Files::OpenDataFolder(settings.dataFolder)) {
+            throw StartupError("the data folder " + settings.dataFolder + " cannot be written");
+        }
+        Preferences::Load();
+    }
     if (settings.display == Display::Window) AudioOutput::Open(AudioDevice::Speakers);
 }
 
 Engine::~Engine() {
+    WriteQueue::Finish();
     SceneLoop::Get().Clear(/*everything=*/true);
+    Preferences::Save();
+    WriteQueue::Finish();
     AudioOutput::Close();
     ResetProcessState();
 }
@@ -32,6 +43,8 @@ void Engine::RunFrame(double seconds) {
     SceneLoop& scene = SceneLoop::Get();
     Time::BeginFrame(seconds);
     Input::BeginFrame();
+    WriteQueue::ReportCompleted();
+    Preferences::SaveIfDue();
     ActivatePendingScene();
     RunPhysicsSteps();
     scene.StartNewcomers();

@@ -30,6 +30,9 @@ namespace Files {
 bool Write(const std::string& path, ByteView content);
 /// Every new file is complete on disk before the first replaces its old one; they then take over in order.
 bool WriteTogether(std::span<const FileChange> changes);
+/// For a process that died while a group was taking over: when the group's `first` file is in place and `later` is
+/// still waiting, `later` takes over now. Only for a `later` that is never written without `first`.
+void FinishInterrupted(const std::string& first, const std::string& later);
 /// True when the file is gone, also if it never was there.
 bool Remove(const std::string& path);
 /// Renames a file that cannot be used to "<path>.damaged", out of the way of its replacement.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/math/Color.h"
+#include "platform/scene/SceneObject.h"
+
+/// Pictures of the build camera's view.
+namespace kv::GallerySaver {
+
+/// A PNG of the given layers. A fully transparent black `background` takes the sky's place; any other leaves the sky.
+/// Empty where nothing is drawn: with no display, or no build camera.
+[[nodiscard]] Bytes TakeScreenshot(int width, int height, int antiAliasing, Color background, LayerMask layers);
+/// A PNG of bricks, terrain and sky.
+[[nodiscard]] Bytes TakePhoto(int width, int height, int antiAliasing);
+
+/// Puts a photo into the device's gallery; false when that failed.
+bool SavePhoto(int width, int height, int antiAliasing);
+/// Shows the photo that was saved last, if there is one.
+void OpenLastPhoto();
+
+}  // namespace kv::GallerySaver

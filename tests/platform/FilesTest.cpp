@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/storage/Preferences.h"
+#include "platform/storage/WriteQueue.h"
+#include "support/FullDisk.h"
+#include "support/TestEngine.h"
+
+namespace kv {
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    [[nodiscard]] std::string At(const char* name) const { return engine.DataFolder() + '/' + name; }
+    [[nodiscard]] std::string TextOf(const char* name) const {
+        return std::string(AsText(Files::Read(At(name)).value_or(ToBytes("(none)"))));
+    }
+
+    TestEngine engine;
+};
+
+TEST_F(FilesTest, QueuedWritesKeepTheirOrderAndAreSeenByTheNextRead) {
+    std::vector<int> reported;
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t size = i == 0 ? 4'000'000 : 1;
+        WriteQueue::Add(At("new/file"), ToBytes(std::string(size, static_cast<char>('0' + i))), [&, i](bool written) {
+            if (written) reported.push_back(i);
+        });
+    }
+    EXPECT_EQ(TextOf("new/file"), "4");
+    EXPECT_TRUE(reported.empty());
+    engine.RunFrames(1);
+    EXPECT_EQ(reported, (std::vector{0, 1, 2, 3, 4}));
+}
+
+TEST_F(FilesTest, AGroupThatCannotBeWrittenWholeChangesNothing) {
+    for (const char* name : {"group/a", "group/b", "group/c"}) Files::Write(At(name), ToBytes("old"));
+    bool written = true;
+    {
+        const FullDisk disk(10);
+        WriteQueue::Add({{At("group/a"), ToBytes("new")}, {At("group/b"), std::nullopt}, {At("group/c"), Bytes(11)}},
+                        [&](bool result) { written = result; });
+        WriteQueue::Finish();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(TextOf("group/a") + TextOf("group/b") + TextOf("group/c"), "oldoldold");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(At("group")), {}), 3);
+}
+
+TEST_F(FilesTest, PreferencesOutliveTheProcessAndKeepTheirKinds) {
+    Preferences::SetInt("gems", 40);
+    Preferences::SetFloat("volume", 0.1f);
+    Preferences::SetString("name", "brick");
+    Preferences::SetInt("gone", 1);
+    Preferences::Remove("gone");
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetInt("gems"), 40);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("name"), "brick");
+    EXPECT_FALSE(Preferences::Has("gone"));
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+}
+
+TEST_F(FilesTest, PreferencesAreWrittenWithoutBeingAskedTo) {
+    Preferences::SetInt("gems", 40);
+    engine.RunFor(1.1);
+    EXPECT_NE(TextOf("preferences.json").find("gems"), std::string::npos);
+}
+
+TEST_F(FilesTest, DamagedPreferencesAreSetAside) {
+    for (const char* text : {"", R"({"gems": 4)", "[1]", R"({"gems": 4, "deep": [[]]})"}) {
+        const LogCapture log;
+        Files::Write(At("preferences.json"), ToBytes(text));
+        engine.Restart();
+        EXPECT_EQ(Preferences::GetInt("gems", -1), -1) << text;
+        EXPECT_EQ(TextOf("preferences.json.damaged"), text);
+    }
+}
+
+TEST(DataFolder, ThatCannotBeWrittenStopsTheStart) {
+    EXPECT_THROW(Engine({.dataFolder = "/proc"}), StartupError);
+    EXPECT_THROW(Engine({.dataFolder = "/dev/null/folder"}), StartupError);
+}
+
+}  // namespace
+}  // namespace kv
