@@ -1,0 +1,70 @@
+#include "world/TerrainBatchGroup.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "world/RoomObject.h"
+#include "world/TerrainManager.h"
+
+namespace kv {
+namespace {
+
+MeshRenderer& CreateMf(const std::shared_ptr<Material>& material) {
+    SceneObject& object = SceneObject::Create("z");
+    object.layer = Layer::Terrain;
+    return object.Add<MeshRenderer>(nullptr, Materials{material});
+}
+
+/// How many of the first tiles fit into one mesh; at least one.
+std::size_t CountFitting(std::span<const Mesh::Placed> tiles, int maxVertices) {
+    std::size_t count = 1;
+    for (int vertices = tiles[0].mesh->VertexCount(); count < tiles.size(); ++count) {
+        vertices += tiles[count].mesh->VertexCount();
+        if (vertices > maxVertices) break;
+    }
+    return count;
+}
+
+}  // namespace
+
+void TerrainBatchGroup::Run(const TerrainManager& terrain) {
+    const iVector2 origin{index.x * BATCH_COUNT, index.y * BATCH_COUNT};
+    std::array<std::vector<Mesh::Placed>, 2> tiles;
+    float highest = 0;
+    float heightSum = 0;
+    for (RoomObject* tile : terrain.GetRoomRect(origin, size)) {
+        if (tile->batchParent.value_or(index) != index) continue;
+        tile->batchParent = index;
+        tile->meshRenderer().SetEnabled(false);
+        highest = std::max(highest, tile->HeightMax());
+        heightSum += tile->HeightMax();
+        tiles[tile->folder.ends_with('M') ? 1 : 0].push_back(
+            {tile->meshRenderer().mesh.get(), tile->Object().LocalToWorld()});
+    }
+    const float mean = heightSum / static_cast<float>(std::max<std::size_t>(tiles[0].size() + tiles[1].size(), 1));
+    const Vec3 center(origin.x + size.x / 2, (highest + mean) / 2, origin.y + size.y / 2);
+    for (std::size_t kind = 0; kind < tiles.size(); ++kind) {
+        Show(renderers[kind], terrain.mats[kind], std::move(tiles[kind]), center, terrain.maxBatchVertices);
+    }
+    dirty = false;
+}
+
+void TerrainBatchGroup::Show(Renderers& renderers, const std::shared_ptr<Material>& material,
+                             std::vector<Mesh::Placed> tiles, Vec3 center, int maxVertices) {
+    for (Mesh::Placed& tile : tiles) tile.matrix[3] -= Vec4(center, 0);
+
+    std::size_t used = 0;
+    for (std::span<const Mesh::Placed> rest = tiles; !rest.empty(); ++used) {
+        if (used == renderers.size()) renderers.emplace_back(CreateMf(material));
+        const std::size_t count = CountFitting(rest, maxVertices);
+        MeshRenderer& renderer = *renderers[used];
+        renderer.mesh = std::make_shared<Mesh>(Mesh::Combine(rest.first(count)));
+        renderer.Object().SetPosition(center);
+        renderer.Object().SetActive(true);
+        rest = rest.subspan(count);
+    }
+    for (; used < renderers.size(); ++used) {
+        renderers[used]->mesh = nullptr;
+        renderers[used]->Object().SetActive(false);
+    }
+}
+
+}  // namespace kv
