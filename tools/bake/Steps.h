@@ -15,6 +15,9 @@ namespace kv::bake {
 /// Each "sound.json" becomes a clip.
 void BakeSounds();
 
+/// Each "bricks.txt" becomes brick types; the palette and the lists of types follow. See bricks/BrickText.h.
+void BakeBricks();
+
 /// Builds every template and scene once, without running it.
 void CheckTemplates();
 
