@@ -11,6 +11,7 @@ namespace Window {
 void Open(const EngineSettings& settings);
 void Close();
 
+[[nodiscard]] bool HasContext();
 /// True only for a real window, which then has events to poll.
 [[nodiscard]] bool IsShown();
 [[nodiscard]] bool IsFullScreen();

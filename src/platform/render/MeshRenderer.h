@@ -33,7 +33,7 @@ public:
 private:
     friend class RenderList;
 
-    std::size_t listIndex = 0;
+    std::optional<std::size_t> listIndex;
 };
 
 }  // namespace kv

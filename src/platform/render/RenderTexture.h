@@ -28,7 +28,7 @@ public:
     [[nodiscard]] const RenderTextureSettings& Settings() const { return settings; }
     [[nodiscard]] bool IsPremultiplied() const override { return true; }
 
-    /// The pixels as they are stored; floats are clamped to [0, 1].
+    /// The pixels as they are stored; of a float format the first channel, clamped to [0, 1].
     [[nodiscard]] Image Read() const;
     /// The first channel of a float format, the bottom row first.
     [[nodiscard]] std::vector<float> ReadFloats() const;
@@ -38,9 +38,13 @@ public:
     /// Drawing goes here from now on.
     void BindForDrawing();
     /// Copies the picture, its samples averaged, into a framebuffer of the same size.
-    void ResolveInto(unsigned framebuffer) const;
+    void ResolveInto(unsigned destination) const;
 
 private:
+    [[nodiscard]] unsigned DrawnFramebuffer() const;
+    void BindForReading() const;
+    /// Brings the texture up to date with what was drawn.
+    void Refresh() const;
     void Make() const;
 
     RenderTextureSettings settings;

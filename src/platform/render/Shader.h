@@ -9,15 +9,14 @@ namespace kv {
 struct Resource;
 class GpuProgram;
 
-enum class Blend { Off, Alpha, Premultiplied };
-enum class DepthTest { Off, On, Always };
+enum class Blend { Off, Alpha, Premultiplied, Max };
 
 /// One way of drawing with a shader.
 struct ShaderPass {
     std::string vertexSource;
     std::string fragmentSource;
     Blend blend = Blend::Off;
-    DepthTest depthTest = DepthTest::On;
+    bool depthTest = true;
     bool depthWrite = true;
     bool cullBack = true;
     mutable std::shared_ptr<GpuProgram> program;  ///< Compiled on first use.
@@ -26,8 +25,8 @@ struct ShaderPass {
 /// An asset of the kind "shader": GLSL ES 3.00 between directives.
 ///
 ///     @queue 3000                 lower queues draw first; from kTransparentQueue on, far to near
-///     @blend alpha                off (the default), alpha or premultiplied
-///     @depth on                   on (the default), off or always
+///     @blend alpha                off (the default), alpha, premultiplied or max
+///     @depth off
 ///     @depthwrite off
 ///     @cull off
 ///     varying vec2 uv;            lines before a stage go to both stages
@@ -38,7 +37,7 @@ struct ShaderPass {
 ///     ...
 ///     @pass                       what stands before the first one is shared by all passes
 ///
-/// A vertex stage is given aPosition, aNormal, aUv, aColor, aEdges, the instance's ObjectToWorld(), and the uniforms
+/// A vertex stage is given aPosition, aNormal, aUv, aColor, aEdges, WorldPosition(), WorldNormal() and the uniforms
 /// _ViewProjection, _CameraPosition and _PixelSize (world units a pixel at clip w = 1). A fragment stage writes
 /// fragColor.
 class Shader {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/GpuObject.h"
+#include "platform/render/gl/GpuObject.h"
 #include "platform/render/Image.h"
 
 namespace kv {

@@ -1,0 +1,76 @@
+#include "platform/render/DrawQueue.h"
+
+#include <algorithm>
+
+namespace kv {
+
+DrawQueue::DrawQueue(GpuDevice& device, std::span<const RenderList::Visible> visible) : device(device) {
+    instances.reserve(visible.size());
+    std::vector<std::pair<Look, const InstanceRows*>> transparent;
+    for (const RenderList::Visible& item : visible) {
+        const MeshRenderer& renderer = *item.renderer;
+        const Properties* overrides = renderer.overrides.IsEmpty() ? nullptr : &renderer.overrides;
+        for (std::uint32_t i = 0; i < renderer.mesh->SubMeshes().size(); ++i) {
+            const Material* material = renderer.materials[std::min<std::size_t>(i, renderer.materials.size() - 1)].get();
+            if (!material || !material->shader) continue;
+            const Look look{renderer.mesh.get(), material, overrides, i, item.studDetail};
+            if (material->shader->Queue() < Shader::kTransparentQueue) {
+                AddOpaque(look, item.rows);
+            } else {
+                transparent.emplace_back(look, item.rows);
+            }
+        }
+    }
+    for (auto far = transparent.rbegin(); far != transparent.rend(); ++far) AddTransparent(far->first, far->second);
+    SendInstances();
+    OrderBatches();
+}
+
+std::size_t DrawQueue::LookHash::operator()(const Look& look) const {
+    const std::hash<const void*> hash;
+    return hash(look.mesh) * 31 + hash(look.material) + hash(look.overrides) + look.subMesh * 8 + look.studDetail;
+}
+
+void DrawQueue::AddOpaque(const Look& look, const InstanceRows* rows) {
+    const auto [place, isNew] = opaqueBatches.try_emplace(look, batches.size());
+    if (isNew) batches.push_back({look});
+    ++batches[place->second].count;
+    instances.push_back({place->second, rows});
+}
+
+void DrawQueue::AddTransparent(const Look& look, const InstanceRows* rows) {
+    if (batches.empty() || batches.back().look != look) batches.push_back({look});
+    ++batches.back().count;
+    instances.push_back({batches.size() - 1, rows});
+}
+
+void DrawQueue::SendInstances() {
+    if (instances.empty()) return;
+    std::size_t next = 0;
+    for (Batch& batch : batches) {
+        batch.first = next;
+        next += std::exchange(batch.count, 0);
+    }
+    std::vector<InstanceRows> rows(instances.size());
+    for (const Instance& instance : instances) {
+        Batch& batch = batches[instance.batch];
+        rows[batch.first + batch.count++] = *instance.rows;
+    }
+    device.SetInstances(rows);
+}
+
+void DrawQueue::OrderBatches() {
+    for (const Batch& batch : batches) order.push_back(&batch);
+    std::ranges::stable_sort(order, {}, [](const Batch* batch) { return batch->look.material->shader->Queue(); });
+    firstTransparent = opaqueBatches.size();
+}
+
+void DrawQueue::Draw(std::size_t from, std::size_t to) const {
+    for (const Batch* batch : std::span(order).subspan(from, to - from)) {
+        const Look& look = batch->look;
+        if (!device.Use(*look.material, 0, look.overrides)) continue;
+        device.DrawInstances(*look.mesh, look.subMesh, look.studDetail, batch->first, batch->count);
+    }
+}
+
+}  // namespace kv
