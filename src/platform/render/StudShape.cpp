@@ -5,6 +5,9 @@
 namespace kv::StudShape {
 namespace {
 
+/// In uv.x, by which shaders know a stud; uv.y runs from its foot to its top.
+constexpr float kStudMark = -1;
+
 /// A circle of vertices; its measures are fractions of the stud's.
 struct Ring {
     float radius;
@@ -52,7 +55,7 @@ void Append(const Vertex& stud, int detail, std::vector<Vertex>& vertices, std::
             const float angle = step * (static_cast<float>(i) + 0.5f);
             const Vec3 out = across * std::cos(angle) + along * std::sin(angle);
             vertices.push_back({stud.position + out * (radius * ring.radius) + axis * height,
-                                out * tilt.x + axis * tilt.y, {1, ring.height}, stud.color, Vec4(kNoEdge)});
+                                out * tilt.x + axis * tilt.y, {kStudMark, ring.height}, stud.color, Vec4(kNoEdge)});
             if (!ring.joined) continue;
             const std::uint32_t here = first + i;
             const std::uint32_t next = first + (i + 1) % sides;

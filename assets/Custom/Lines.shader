@@ -1,0 +1,3 @@
+@include Shaders/VertexColor
+@vertex
+void main() { Place(aColor); }

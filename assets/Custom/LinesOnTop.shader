@@ -1,0 +1,2 @@
+@include Custom/Lines
+@depth off

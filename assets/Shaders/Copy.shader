@@ -1,0 +1,2 @@
+@include Shaders/FullScreen
+void main() { fragColor = texture(_MainTex, uv); }

@@ -1,0 +1,2 @@
+#define FACETS
+@include Shaders/Glass

@@ -1,0 +1,4 @@
+@queue 3000
+@blend alpha
+#define GLASS
+@include Shaders/Plastic

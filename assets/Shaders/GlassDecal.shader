@@ -1,0 +1,2 @@
+#define DECAL
+@include Shaders/Glass

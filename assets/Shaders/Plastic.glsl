@@ -1,0 +1,107 @@
+// Glossy plastic. Whatever is even across a flat face is worked out at the vertices.
+// Define GLASS for the see-through kind, FACETS to make that sparkle, and DECAL for a picture on one face.
+varying vec4 paint;    // The colour, and how squarely the sun meets the face.
+varying vec4 mirror;   // The line of sight as the face reflects it, and the light that is not the sun's.
+varying vec4 edges;
+#ifdef DECAL
+varying vec3 decalPoint;  // The picture's uv, and whether it may lie here.
+#endif
+uniform vec4 _LightTop;
+uniform vec4 _LightBack;
+uniform vec4 _Upward;
+@include Shaders/Shadows
+
+@vertex
+uniform sampler2D _LUT;
+uniform float _Brightness;
+uniform vec4 _DirX, _DirY, _DirZ, _DecalMapFit;
+
+vec3 BaseColor() {
+    bool fromPalette = aColor.g == 0.0 && aColor.b == 1.0;
+    vec3 color = fromPalette ? texelFetch(_LUT, ivec2(aColor.r * 64.0, 0), 0).rgb : aColor.rgb;
+    // The palette is authored for the option's default of a quarter; more gives paler colours.
+    float pale = 0.25 + 0.75 * dot(color, vec3(0.3, 0.59, 0.11));
+    return clamp(mix(color, vec3(pale), max(_Brightness - 0.25, 0.3 * _Brightness - 0.075) * 0.7), 0.0, 1.0);
+}
+
+// The sky, and a lamp that goes with the camera so that no side is ever dull and no two sides are alike.
+float FillLight(vec3 position, vec3 normal) {
+    vec3 toEye = normalize(_CameraPosition - position);
+    bool lampsSet = _LightTop.w > 0.0;
+    vec3 top = lampsSet ? _LightTop.xyz : normalize(toEye + vec3(0.0, 1.0, 0.0));
+    vec3 aside = lampsSet ? normalize(_Upward.xyz - _CameraPosition) + 0.42 * _LightBack.xyz : vec3(-top.z, 0.0, top.x);
+    float lamp = max(dot(normal, normalize(top + 0.55 * aside)), 0.0) * (lampsSet ? _LightTop.w : 1.0);
+    float foot = aUv.x < 0.0 ? 0.16 * (1.0 - aUv.y) : 0.0;
+    return 0.60 + 0.03 * normal.y + 0.24 * lamp * (1.0 - 0.55 * normal.y) - foot;
+}
+
+void main() {
+    vec3 position = WorldPosition();
+    vec3 normal = WorldNormal();
+    paint = vec4(BaseColor(), max(dot(normal, kToSun), 0.0));
+    mirror = vec4(reflect(position - _CameraPosition, normal), FillLight(position, normal));
+    edges = aEdges;
+    PlaceInShadowMap(position, normal);
+#ifdef DECAL
+    vec2 onFace = vec2(dot(aPosition, _DirX.xyz), dot(aPosition, _DirY.xyz));
+    // The face's "up" axis is the one that pointed down on screen when the decal was laid.
+    decalPoint = vec3(1.0 - (onFace * _DecalMapFit.xy + _DecalMapFit.zw), aColor.a * step(0.2, dot(aNormal, _DirZ.xyz)));
+#endif
+    gl_Position = _ViewProjection * vec4(position, 1.0);
+}
+
+@fragment
+uniform float _Gloss;
+uniform float _Seam;
+uniform float _Outline;
+uniform float _Bold;
+uniform float _GlassOff;
+uniform sampler2D _DecalMap;
+uniform sampler2D _RefractTex;
+uniform sampler2D _Cube;
+
+const vec3 kFillTint = vec3(0.94, 0.99, 1.10);
+const vec3 kSunColor = vec3(0.41, 0.365, 0.26);
+const float kSeamWidth = 0.016;
+const float kBevelWidth = 0.075;
+
+float Saturate(float value) { return clamp(value, 0.0, 1.0); }
+
+float Highlight(vec3 reflected) {
+    vec3 lamp = _LightTop.w > 0.0 ? _LightTop.xyz : vec3(0.0, 0.7, -0.7);
+    float glint = Saturate(dot(reflected, lamp) * 5.0 - 4.0);
+    float sheen = Saturate(dot(reflected, vec3(0.4056, 0.8192, 0.4056)) * 2.5 - 1.5);
+    glint *= glint;
+    sheen *= sheen;
+    return 0.5 * glint * glint + 0.13 * sheen * sheen;
+}
+
+void main() {
+    float sun = Sunlight();
+    vec3 reflected = normalize(mirror.xyz);
+    vec4 color = vec4(paint.rgb, 1.0);
+
+    // A seam is never thinner than a pixel; it grows fainter instead.
+    float pixel = _PixelSize / gl_FragCoord.w;
+    float toEdge = max(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0);
+    float width = kSeamWidth * (1.0 + _Bold);
+    float seam = Saturate((width - toEdge) / pixel + 1.0) * Saturate(0.3 + width / pixel) * _Seam * (1.0 - _Outline);
+    float bevel = Saturate(1.0 - toEdge / kBevelWidth);
+    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * (0.05 + 0.22 * paint.a * sun)) * _Gloss;
+
+#ifdef GLASS
+    shine += texture(_Cube, reflected.xz * 0.5 + 0.5).r * 0.35;
+#ifdef FACETS
+    color.rgb = mix(color.rgb, texture(_RefractTex, reflected.xy * 0.5 + 0.5).rgb, 0.35);
+#endif
+    color.a = max(Saturate(0.34 + 0.7 * shine + 0.4 * bevel + seam), _GlassOff);
+#endif
+#ifdef DECAL
+    vec4 picture = texture(_DecalMap, decalPoint.xy);
+    float inside = step(max(abs(decalPoint.x - 0.5), abs(decalPoint.y - 0.5)), 0.5) * step(0.5, decalPoint.z);
+    color = mix(color, vec4(picture.rgb, 1.0), picture.a * inside);
+#endif
+
+    vec3 lit = color.rgb * (mirror.w * kFillTint + paint.a * sun * kSunColor);
+    fragColor = vec4(mix(lit, vec3(1.0), shine) * (1.0 - seam), color.a);
+}
