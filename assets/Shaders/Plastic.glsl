@@ -84,7 +84,7 @@ void main() {
     // A seam is never thinner than a pixel; it grows fainter instead.
     float pixel = _PixelSize / gl_FragCoord.w;
     float toEdge = max(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0);
-    float width = kSeamWidth * (1.0 + _Bold);
+    float width = kSeamWidth * (1.0 + 4.0 * _Bold);
     float seam = Saturate((width - toEdge) / pixel + 1.0) * Saturate(0.3 + width / pixel) * _Seam * (1.0 - _Outline);
     float bevel = Saturate(1.0 - toEdge / kBevelWidth);
     float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * (0.05 + 0.22 * paint.a * sun)) * _Gloss;

@@ -1,5 +1,5 @@
-// The shadow map holds, for each ray of the sun, the height of the highest thing on it. Level faces are then the same
-// in every texel, so that they need no bias and cannot stripe.
+// The shadow map holds, for each ray of the sun, 1 more than the height of the highest thing on it. A level face is
+// then the same in every texel, so that it needs no bias and cannot stripe.
 varying vec3 shadowPoint;  // Texels across and up, and the height.
 uniform sampler2D _ShadowTex;
 
@@ -22,7 +22,7 @@ void PlaceInShadowMap(vec3 position, vec3 normal) {
     position += normal * (kFilterReach * texel * min(steepness, 1.2));
     vec2 clip = (_ShadowCamera * vec4(position, 1.0)).xy;
     bool receives = _GetShadow * _ShadowRatio > 0.0;
-    shadowPoint = vec3((clip * 0.5 + 0.5) * size, receives ? position.y + kHeightBias : kAboveAll);
+    shadowPoint = vec3((clip * 0.5 + 0.5) * size, receives ? max(position.y + 1.0 + kHeightBias, 0.0) : kAboveAll);
 }
 
 @fragment

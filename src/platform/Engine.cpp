@@ -4,9 +4,10 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/device/Screen.h"
+#include "platform/device/Window.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
@@ -17,7 +18,6 @@ namespace kv {
 Engine::Engine(const EngineSettings& settings) {
     ResetProcessState();
     Random::Seed(settings.seed);
-    Screen::SetSize(settings.width, settings.height);
     if (!settings.storeFile.empty() && !Resources::Open(settings.storeFile)) {
         throw StartupError("the resource store " + settings.storeFile + " is missing or damaged");
     }
@@ -27,6 +27,8 @@ Engine::Engine(const EngineSettings& settings) {
         }
         Preferences::Load();
     }
+    Window::Open(settings);
+    Graphics::Start();
     if (settings.display == Display::Window) AudioOutput::Open(AudioDevice::Speakers);
 }
 
@@ -37,6 +39,8 @@ Engine::~Engine() {
     WriteQueue::Finish();
     AudioOutput::Close();
     ResetProcessState();
+    Graphics::Stop();
+    Window::Close();
 }
 
 void Engine::RunFrame(double seconds) {
@@ -49,6 +53,8 @@ void Engine::RunFrame(double seconds) {
     RunPhysicsSteps();
     scene.StartNewcomers();
     scene.RunUpdates();
+    Graphics::DrawCameras();
+    Graphics::EndFrame();
     scene.EndFrame();
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/ProcessState.h"
 #include "platform/device/Screen.h"

@@ -1,6 +1,7 @@
 #include "platform/render/DrawQueue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 

@@ -62,6 +62,10 @@ void Blit(const Texture& source, RenderTexture* destination) {
     if (device) Blit(source, destination, BuiltIn(frames->copy, "Shaders/Copy"));
 }
 
+void Copy(const RenderTexture& source, RenderTexture* destination) {
+    if (device) device->Copy(source, destination);
+}
+
 void Blit(const Texture& source, RenderTexture* destination, const Material& material, int pass, const Rect& area) {
     if (!device) return;
     const Rect whole = device->Bind(destination);

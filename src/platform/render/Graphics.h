@@ -45,7 +45,9 @@ namespace Graphics {
 
 /// Copies `source` over all of `destination`; null is the screen.
 void Blit(const Texture& source, RenderTexture* destination);
-/// The same through a pass of `material`, which reads `source` as "_MainTex". `area` limits it, in viewport units.
+/// Much faster than Blit where the sizes are equal.
+void Copy(const RenderTexture& source, RenderTexture* destination);
+/// Blits through a pass of `material`, which reads `source` as "_MainTex". `area` limits it, in viewport units.
 void Blit(const Texture& source, RenderTexture* destination, const Material& material, int pass = 0,
           const Rect& area = {0, 0, 1, 1});
 

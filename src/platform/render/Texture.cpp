@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "platform/render/Quality.h"
 #include "platform/storage/DataNode.h"
 #include "platform/storage/Resources.h"

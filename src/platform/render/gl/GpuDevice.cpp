@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <utility>
 
 #include "platform/device/Screen.h"
 #include "platform/device/Window.h"
