@@ -1,5 +1,6 @@
 #include "world/IsolateCamera.h"
 
+#include "model/MathHelper.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Properties.h"
 
@@ -33,7 +34,7 @@ void IsolateSimple(Camera& camera, const Bounds& bounds, float zoom, float yFrom
 Rect GUIRectWithObject(const Camera& camera, const Bounds& bounds) {
     Vec2 low = WorldToGUIPoint(camera, bounds.Min());
     Vec2 high = low;
-    for (const Vec3 corner : bounds.Corners()) {
+    for (const Vec3 corner : MathHelper::GetCorners(bounds)) {
         const Vec2 point = WorldToGUIPoint(camera, corner);
         low = glm::min(low, point);
         high = glm::max(high, point);

@@ -57,7 +57,8 @@ void OutlineCamera::AfterUpdate() {
     if (CurrentSceneType() != SceneType::IsRacing) {
         FitToScreen();
         if (PieceObject* brick = BrickToOutline(); brick && Graphics::DrawsFrames()) Draw(*brick);
-        blendOutline->SetFloat("_PingPong", curve.Evaluate(kPulseSpeed * Time::SinceSceneLoad()) * kPulseRange + kPulseLow);
+        blendOutline->SetFloat("_PingPong",
+                               curve.Evaluate(kPulseSpeed * Time::SinceSceneLoad()) * kPulseRange + kPulseLow);
     }
     if (ShadowCamera* shadows = ShadowCamera::Instance()) shadows->Render();
 }

@@ -80,8 +80,11 @@ void ShadowCamera::CreateRenderTexture(float cellsDeep, float ratio) {
     const std::optional<PixelFormat> format = FloatFormat();
     supported = format.has_value();
     // No depth buffer: the drawing material keeps the greater height, which is the same in any order.
-    camera->target = std::make_shared<RenderTexture>(RenderTextureSettings{
-        .width = size.x, .height = size.y, .format = format.value_or(PixelFormat::Rgba8), .filter = TextureFilter::Point});
+    camera->target =
+        std::make_shared<RenderTexture>(RenderTextureSettings{.width = size.x,
+                                                              .height = size.y,
+                                                              .format = format.value_or(PixelFormat::Rgba8),
+                                                              .filter = TextureFilter::Point});
 }
 
 const RenderTexture* ShadowCamera::Map() const {
@@ -160,7 +163,6 @@ bool ShadowCamera::BrickSet::Add(PieceObject& brick) {
 }
 
 Bricks ShadowCamera::BrickSet::Take() {
-
     keys = std::unordered_set<std::uint64_t>();
     return Living(std::exchange(order, {}));
 }

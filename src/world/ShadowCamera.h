@@ -63,7 +63,7 @@ private:
     Handle<Camera> camera;
     ShadowRenderer quads;
     BrickSet pending;
-    BrickSet wiped;         ///< Until each is back on its resting layer.
+    BrickSet wiped;          ///< Until each is back on its resting layer.
     bool supported = false;  ///< The map exists, in a float format.
     bool started = false;
 };

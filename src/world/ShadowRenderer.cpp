@@ -19,7 +19,8 @@ void ShadowRenderer::Add(const Rect& area, float depth) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Vec2 low = area.Min();
     const Vec2 high = area.Max();
-    for (const Vec2 corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) vertices.push_back({{corner, depth}});
+    for (const Vec2 corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)})
+        vertices.push_back({{corner, depth}});
     std::vector<std::uint32_t>& triangles = renderer->mesh->EditSubMeshes().front().triangles;
     triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     renderer->SetEnabled(true);

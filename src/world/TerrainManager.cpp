@@ -9,6 +9,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/Template.h"
 #include "world/RoomObject.h"
+#include "world/ShadowCamera.h"
 #include "world/TileSet.h"
 
 namespace kv {
@@ -47,6 +48,7 @@ void TerrainManager::Init(iVector2 gridSize) {
     size = gridSize;
     rooms.resize(static_cast<std::size_t>(size.x) * size.y);
     BuildArea::Set({-0.5f, 0, -0.5f}, {size.x - 0.5f, kCeiling, size.y - 0.5f});
+    if (ShadowCamera* shadows = ShadowCamera::Instance()) shadows->Init(size.x, size.y);
 }
 
 std::optional<Rooms> TerrainManager::NewGrid(const Terrain::RoomList& list) {

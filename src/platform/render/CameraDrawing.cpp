@@ -73,7 +73,8 @@ void ApplyEffects(GpuDevice& device, std::span<ImageEffect* const> effects, std:
 }
 
 /// A line as a ribbon that faces the camera and is equally wide on screen from end to end.
-void AddRibbon(const View& view, const ColoredLine& line, float width, std::vector<Vertex>& vertices, SubMesh& ribbons) {
+void AddRibbon(const View& view, const ColoredLine& line, float width, std::vector<Vertex>& vertices,
+               SubMesh& ribbons) {
     const Vec3 sight = view.orthographic ? view.forward : Normalized(line.from - view.position);
     const Vec3 side = Normalized(Cross(Normalized(line.to - line.from), sight)) * (width / 2);
     const auto first = static_cast<std::uint32_t>(vertices.size());

@@ -12,7 +12,8 @@ DrawQueue::DrawQueue(GpuDevice& device, std::span<const RenderList::Visible> vis
         const MeshRenderer& renderer = *item.renderer;
         const Properties* overrides = renderer.overrides.IsEmpty() ? nullptr : &renderer.overrides;
         for (std::uint32_t i = 0; i < renderer.mesh->SubMeshes().size(); ++i) {
-            const Material* material = renderer.materials[std::min<std::size_t>(i, renderer.materials.size() - 1)].get();
+            const Material* material =
+                renderer.materials[std::min<std::size_t>(i, renderer.materials.size() - 1)].get();
             if (!material || !material->shader) continue;
             const Look look{renderer.mesh.get(), material, overrides, i, item.studDetail};
             if (material->shader->Queue() < Shader::kTransparentQueue) {

@@ -41,7 +41,8 @@ Bytes Encode(const Image& image, Save save) {
                           SDL_FreeSurface);
     if (!surface) return {};
     const std::size_t rowSize = std::size_t{Image::kChannels} * image.Width();
-    for (int y = 0; y < image.Height(); ++y) std::copy_n(&image.Data()[y * rowSize], rowSize, RowFromBottom(*surface, y));
+    for (int y = 0; y < image.Height(); ++y)
+        std::copy_n(&image.Data()[y * rowSize], rowSize, RowFromBottom(*surface, y));
 
     constexpr std::size_t kRoomForHeaders = 4096;
     Bytes file(2 * image.Data().size() + kRoomForHeaders);

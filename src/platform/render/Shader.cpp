@@ -52,7 +52,8 @@ private:
 
     bool Obey(std::string_view directive, std::string_view value, int includeDepth) {
         if (directive == "@include") return Include(value, includeDepth + 1);
-        if (directive == "@queue") return std::from_chars(value.data(), value.data() + value.size(), queue).ec == std::errc();
+        if (directive == "@queue")
+            return std::from_chars(value.data(), value.data() + value.size(), queue).ec == std::errc();
         if (directive == "@blend") return ReadBlend(value, Current().blend);
         if (directive == "@depth") return ReadSwitch(value, Current().depthTest);
         if (directive == "@depthwrite") return ReadSwitch(value, Current().depthWrite);

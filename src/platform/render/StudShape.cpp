@@ -12,7 +12,7 @@ constexpr float kStudMark = -1;
 struct Ring {
     float radius;
     float height;
-    float tilt;  ///< Degrees from the stud's axis to the normal.
+    float tilt;   ///< Degrees from the stud's axis to the normal.
     bool joined;  ///< By a band of triangles, to the ring before.
 };
 
@@ -55,7 +55,10 @@ void Append(const Vertex& stud, int detail, std::vector<Vertex>& vertices, std::
             const float angle = step * (static_cast<float>(i) + 0.5f);
             const Vec3 out = across * std::cos(angle) + along * std::sin(angle);
             vertices.push_back({stud.position + out * (radius * ring.radius) + axis * height,
-                                out * tilt.x + axis * tilt.y, {kStudMark, ring.height}, stud.color, Vec4(kNoEdge)});
+                                out * tilt.x + axis * tilt.y,
+                                {kStudMark, ring.height},
+                                stud.color,
+                                Vec4(kNoEdge)});
             if (!ring.joined) continue;
             const std::uint32_t here = first + i;
             const std::uint32_t next = first + (i + 1) % sides;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/render/gl/GpuObject.h"
 #include "platform/render/Image.h"
+#include "platform/render/gl/GpuObject.h"
 
 namespace kv {
 

@@ -81,7 +81,8 @@ TEST(Image, FilesKeepTheirPixelsAndTheirWayUp) {
     image.SetPixel(3, 4, {0, 1, 0, 0.5f});
     EXPECT_EQ(Image::Read(image.EncodePng()), image);
 
-    const auto drawing = Image::ReadSvg(ToBytes(R"(<svg width="8" height="8"><rect width="8" height="4" fill="red"/></svg>)"));
+    const auto drawing =
+        Image::ReadSvg(ToBytes(R"(<svg width="8" height="8"><rect width="8" height="4" fill="red"/></svg>)"));
     EXPECT_TRUE(Shows(drawing.value().Pixel(4, 6), {1, 0, 0}));
     EXPECT_EQ(drawing.value().Pixel(4, 1).a, 0);
 }
