@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/Bricks.h"
-#include "model/PieceNetwork.h"
+#include "model/Piece.h"
 
 namespace kv {
 

@@ -18,6 +18,13 @@ void BakeSounds();
 /// Each "bricks.txt" becomes brick types; the palette and the lists of types follow. See bricks/BrickText.h.
 void BakeBricks();
 
+/// Joins the bricks of each "model.txt", for the steps that place them. See models/ModelText.h.
+void CheckModels();
+/// Each "level.txt" becomes a built-in scene. See models/SceneText.h.
+void BakeLevels();
+/// Takes the models' texts out of the store, once no step needs them.
+void DropModels();
+
 /// Builds every template and scene once, without running it.
 void CheckTemplates();
 

@@ -110,6 +110,7 @@ Json BakedBrick::IndexEntry() const {
     entry["key"] = type.key;
     entry["block"] = ToJson(Bounds::FromSize(type.size / 2.0f - layout.origin, type.size));
     for (const Bounds& solid : layout.SolidBounds()) entry["solids"].push_back(ToJson(solid));
+    entry["rotor"] = type.blades > 0;
     entry["mirrorKey"] = type.mirrorKey;
     entry["mirrorTurn"] = type.mirrorTurn;
     return entry;

@@ -12,6 +12,7 @@ void BrickType::Describe(Fields& fields) {
     fields("name", name);
     fields("block", block);
     fields("solids", solids);
+    fields("rotor", rotor);
     fields("mirrorKey", mirrorKey);
     fields("mirrorTurn", mirrorTurn);
 }

@@ -21,6 +21,7 @@ struct BrickType {
     std::string name;
     Bounds block;                ///< The size that it is placed by, in the brick's space.
     std::vector<Bounds> solids;  ///< Round each collider, studs included.
+    bool rotor = false;
     std::string mirrorKey;
     int mirrorTurn = 0;
 
