@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace kv {
+
+class Text;
+
+/// The shared question. It closes before it calls back, so an answer may ask the next one.
+class AlertYesNo final : public Component {
+public:
+    [[nodiscard]] static AlertYesNo& Instance();
+    [[nodiscard]] static bool IsActive();
+
+    void Show(std::function<void(bool yes)> newCallback, std::string question);
+    /// A message with one button in place of the two.
+    void Tell(std::string message);
+    void Yes() { Answer(true); }
+    void No() { Answer(false); }
+    void Close();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Answer(bool yes);
+
+    Handle<Text> text;
+    Handle<SceneObject> choices;
+    Handle<SceneObject> btnDismiss;
+    std::function<void(bool)> callback;
+};
+
+/// Lets the folders below the screens open dialogs, for the rest of the process.
+void InstallDialogs();
+
+}  // namespace kv
