@@ -11,6 +11,7 @@ class MyInputModule final : public MyPointerInputModule {
 public:
     void Describe(Fields& fields) override;
 
+    void OnCreate() override;
     void UpdateModule() override;
     [[nodiscard]] bool IsModuleSupported() const override;
     [[nodiscard]] bool ShouldActivateModule() const override;

@@ -9,7 +9,7 @@ namespace kv {
 
 class Camera;
 
-/// Finds the colliders under the pointer, as its object's camera sees them. Field: "eventMask".
+/// Finds the colliders under the pointer, as its object's camera sees them. Field: "layers", those of the event mask.
 class MyPhysicsRaycaster final : public Raycaster {
 public:
     /// The ray of the latest raycast, from any caller.

@@ -5,6 +5,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Window.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/events/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
@@ -52,8 +54,10 @@ void Engine::RunFrame(double seconds) {
     ActivatePendingScene();
     RunPhysicsSteps();
     scene.StartNewcomers();
+    EventSystem::Update();
     scene.RunUpdates();
     Graphics::DrawCameras();
+    Gui::Draw();
     Graphics::EndFrame();
     scene.EndFrame();
 }

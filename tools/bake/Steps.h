@@ -12,6 +12,9 @@ namespace kv::bake {
 /// Takes the entries of one kind out of the store, in path order: a description does not ship.
 [[nodiscard]] std::vector<Resource> TakeSources(std::string_view kind);
 
+/// Each "font.txt" names an installed font and each "icons.txt" its list of icons: they are copied into the store.
+void BakeFonts();
+
 /// Each "sound.json" becomes a clip.
 void BakeSounds();
 

@@ -21,6 +21,7 @@ struct Step {
 
 /// In order: a step may load what the steps before it made.
 constexpr Step kSteps[] = {
+    {"fonts", BakeFonts},
     {"sounds", BakeSounds},
     {"templates", CheckTemplates},
 };

@@ -1,10 +1,13 @@
 #include "app/ComponentTables.h"
+#include "editor/MyInputModule.h"
+#include "editor/MyPhysicsRaycaster.h"
 #include "platform/scene/ComponentTable.h"
 
 namespace kv {
 
 void RegisterEditorComponents() {
-    // Names as templates write them.
+    ComponentTable::Add<MyInputModule>("MyInputModule");
+    ComponentTable::Add<MyPhysicsRaycaster>("MyPhysicsRaycaster");
 }
 
 }  // namespace kv

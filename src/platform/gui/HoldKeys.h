@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "platform/input/KeyCode.h"
 #include "platform/scene/Component.h"
 
 namespace kv {
@@ -20,7 +20,7 @@ private:
     void Press() const;
     void Release();
 
-    std::vector<int> keys;
+    std::vector<KeyCode> keys;
     bool held = false;
 };
 

@@ -4,15 +4,11 @@
 #include <string>
 
 #include "platform/gui/Graphic.h"
+#include "platform/gui/draw/Font.h"
 
 namespace kv {
 
 struct TextLayout;
-
-enum class Typeface { Bold, Medium, Icons };
-constexpr std::string_view EnumNames(Typeface) {
-    return "Bold Medium Icons";
-}
 
 /// UTF-8 text, rasterised at its real pixel size. It does not block the pointer unless told to.
 ///
@@ -42,7 +38,7 @@ public:
 
 private:
     struct Cache;
-    const TextLayout& LaidOut(const Placement& placement) const;
+    const TextLayout& LaidOut(Vec2 room) const;
 
     std::unique_ptr<Cache> cache;
 };

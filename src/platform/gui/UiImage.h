@@ -7,7 +7,7 @@
 
 namespace kv {
 
-/// How a picture meets a rectangle of other proportions.
+/// How a picture meets a rectangle of other proportions. Contain draws no box while there is no sprite.
 enum class ImageFit { Stretch, Contain, Cover };
 constexpr std::string_view EnumNames(ImageFit) {
     return "Stretch Contain Cover";
@@ -44,6 +44,11 @@ public:
     Color shadowColor{0.04f, 0.13f, 0.25f, 0.3f};
     float fill = 1;  ///< The share that shows, from 0 to 1.
     FillMethod fillMethod = FillMethod::Horizontal;
+
+private:
+    void PaintSector(Painter& painter) const;
+    void PaintBody(Painter& painter) const;
+    void PaintPicture(Painter& painter) const;
 };
 
 }  // namespace kv

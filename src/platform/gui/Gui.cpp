@@ -1,0 +1,123 @@
+#include "platform/gui/Gui.h"
+
+#include <algorithm>
+
+#include "platform/device/Screen.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Modifiers.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/draw/Painter.h"
+#include "platform/gui/events/Handlers.h"
+
+namespace kv::Gui {
+namespace {
+
+constexpr float kEdgeTolerance = 1;  ///< Pixels.
+
+Rect ShownPart(const CanvasItem& item) {
+    return Intersection(item.placement.ScreenRect(), item.clip);
+}
+
+bool IsShown(const CanvasItem& item) {
+    const Rect rect = item.placement.ScreenRect();
+    const Rect shown = ShownPart(item);
+    const bool isPoint = rect.width <= 0 || rect.height <= 0;
+    return isPoint ? item.clip.Contains(rect.Center()) : shown.width > 0 && shown.height > 0;
+}
+
+std::vector<CanvasItem> ShownItems() {
+    std::vector<Canvas*> canvases = Canvas::All();
+    std::ranges::reverse(canvases);
+    std::vector<CanvasItem> items;
+    for (const Canvas* canvas : canvases) {
+        canvas->Visit([&](const CanvasItem& item) {
+            if (IsShown(item)) items.push_back(item);
+        });
+    }
+    return items;
+}
+
+bool IsLegible(const Text* text) {
+    return text != nullptr && text->IsRunning() && !text->text.empty() && text->color.a > 0;
+}
+
+std::string CaptionOf(const SceneObject& object) {
+    const std::vector<Text*> texts = object.GetAllBelow<Text>();
+    const auto found = std::ranges::find_if(texts, IsLegible);
+    return found == texts.end() ? "" : (*found)->text;
+}
+
+bool IsControl(const SceneObject& object) {
+    return object.Get<Control>() || object.Get<IPointerClick>() || object.Get<IPointerDown>();
+}
+
+}  // namespace
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const CanvasItem& item : ShownItems()) {
+        if (const Text* text = item.object.Get<Text>(); IsLegible(text)) texts.push_back(text->text);
+    }
+    return texts;
+}
+
+std::vector<VisibleControl> VisibleControls() {
+    std::vector<VisibleControl> controls;
+    for (const CanvasItem& item : ShownItems()) {
+        if (IsControl(item.object)) controls.push_back({item.object.name, CaptionOf(item.object), ShownPart(item)});
+    }
+    return controls;
+}
+
+std::optional<Rect> FindControl(std::string_view nameOrCaption) {
+    const std::vector<VisibleControl> controls = VisibleControls();
+    for (const VisibleControl& control : controls) {
+        if (control.name == nameOrCaption) return control.rect;
+    }
+    // A panel that handles its buttons' clicks bears the caption of the first of them: the text is the better aim.
+    std::optional<Rect> lesserMatch;
+    for (const CanvasItem& item : ShownItems()) {
+        const Text* text = item.object.Get<Text>();
+        const bool reads = IsLegible(text) && text->text == nameOrCaption;
+        if (reads && std::ranges::count(controls, nameOrCaption, &VisibleControl::caption) > 0) {
+            for (const SceneObject* above = &item.object; above != nullptr; above = above->Parent()) {
+                if (IsControl(*above)) return ShownPart(item);
+            }
+        }
+        if (!lesserMatch && (reads || item.object.name == nameOrCaption)) lesserMatch = ShownPart(item);
+    }
+    return lesserMatch;
+}
+
+std::vector<std::string> ClippedTexts() {
+    const Rect screen = Rect::FromMinMax(Vec2(-kEdgeTolerance), Screen::Size() + kEdgeTolerance);
+    std::vector<std::string> texts;
+    for (const CanvasItem& item : ShownItems()) {
+        const Text* text = item.object.Get<Text>();
+        if (!IsLegible(text)) continue;
+        const Rect rect = item.placement.ScreenRect();
+        const bool masked = item.clip.Size() != Screen::Size();
+        const bool onScreen = masked || (screen.Contains(rect.Min()) && screen.Contains(rect.Max()));
+        if (!onScreen || !text->Fits()) texts.push_back(text->text);
+    }
+    return texts;
+}
+
+void Draw() {
+    if (!Graphics::IsAvailable() || !Graphics::DrawsFrames()) return;
+    Painter painter;
+    for (const Canvas* canvas : Canvas::All()) {
+        canvas->Visit([&](const CanvasItem& item) {
+            if (!IsShown(item)) return;
+            for (const auto& component : item.object.Components()) {
+                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (graphic == nullptr || !graphic->IsRunning()) continue;
+                painter.Begin(item.placement, item.clip, graphic->tint.WithAlpha(graphic->tint.a * item.opacity));
+                graphic->Paint(painter);
+            }
+        });
+    }
+    painter.Flush();
+}
+
+}  // namespace kv::Gui
