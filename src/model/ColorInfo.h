@@ -30,12 +30,10 @@ public:
     static constexpr int kWhite = 30;
     static constexpr int kBlack = 31;
 
-    using Materials = std::vector<std::shared_ptr<Material>>;
-
     /// What every brick of one mesh and this colour is drawn with.
     struct CachedRender {
         std::shared_ptr<Mesh> mesh;
-        Materials mats;
+        std::vector<std::shared_ptr<Material>> mats;
     };
 
     void Describe(Fields& fields);

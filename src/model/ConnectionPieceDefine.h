@@ -26,6 +26,7 @@ public:
     /// A candidate to disconnect; `selectedHierarchy` is the part that comes off.
     ConnectionPieceDefine(PieceObject& selected, const Bricks& selectedHierarchy);
 
+    /// The pairs of one brick of side A must come together.
     void Add(NodePair pair);
     void AddRange(const std::vector<NodePair>& pairs);
 

@@ -22,6 +22,8 @@ class PieceObject;
 /// first, then +y. "Type" is a name of NodeType, or a number.
 class FaceObject final : public Handled {
 public:
+    static constexpr float kSameSpot = 0.001f;  ///< The squared distance within which two points count as one.
+
     /// Which nodes of two facing faces line up best.
     struct NodeMatch {
         NodePreDefine* nodeA = nullptr;  ///< Null when either face has no nodes.

@@ -7,6 +7,7 @@
 #include "model/BoundBox.h"
 #include "model/ConnectionFaceDefine.h"
 #include "model/DragOrder.h"
+#include "model/Layer.h"
 #include "model/QList.h"
 #include "platform/scene/Component.h"
 
@@ -39,6 +40,8 @@ public:
     /// Stands for the model in groups; null only while the model is empty.
     [[nodiscard]] PieceObject* First() const { return bricks.empty() ? nullptr : bricks.front(); }
     void Add(PieceObject& brick);
+    /// For the car loader: a new list for a model without connections. Bricks left out stay under its object.
+    void SetPieceList(const Bricks& list);
     /// Merges `other` into this model and destroys it.
     void ThonPhe(PieceNetworkObject& other);
     /// Splits off bricks whose connections to the rest are cut, then re-splits the rest.
@@ -116,9 +119,12 @@ private:
     /// Drops a brick that is being destroyed.
     void Forget(const PieceObject& brick);
     void SplitOff(const std::vector<Bricks>& parts);
+    /// The colliders in its bounds, grown by `margin`. Its own are among them unless it is on another layer.
+    [[nodiscard]] BoundBox::Colliders CollidersAround(Vec3 margin, LayerMask mask = Mask::Resting) const;
 
     Bricks bricks;
     std::vector<ConnectionNodeDummy> joints;
+    mutable std::optional<bool> cachedGroundLock;
     mutable std::optional<Bounds> cachedBounds;
     mutable std::optional<DragOrder> cachedDragOrder;
 };

@@ -226,12 +226,18 @@ private:
     static void PushAll(const Bricks& overlapped, Vec3 move, const PieceNetworkObject* avoid);
     [[nodiscard]] std::vector<ConnectionPiece> ConnectedPieces() const;
     void AddConnectionPiece(NodePair pair, NodeType kind);
-    void RemoveConnectionPiece(NodePair pair);
+    /// Drops the pairs with `neighbour` for which `isCut` holds.
+    template <class Predicate>
+    void RemoveConnectionPiece(const PieceObject& neighbour, Predicate isCut);
+    [[nodiscard]] bool IsJoined(NodePair pair) const;
+    void Track();
     [[nodiscard]] bool AreStudsHidden() const;
-    [[nodiscard]] bool ShowDecal(const ColorInfo& color, const std::vector<std::shared_ptr<Material>>& plain);
+    /// Copies of `plain` that show the decal; `plain` itself when there is none to show.
+    [[nodiscard]] std::vector<std::shared_ptr<Material>> SetupMaterialsDecal(
+        const std::vector<std::shared_ptr<Material>>& plain, const ColorInfo& color) const;
 
     int id = 0;
-    int indexNetwork = 0;  ///< Its place in its model, which numbers its bricks before it makes their records.
+    int indexNetwork = 0;  ///< Its place in its model when it joined, or when the model last made its record.
     PieceNetworkObject* model = nullptr;
     FaceListPreDefine faces;
     BoundBox boxes;

@@ -18,7 +18,7 @@ enum class ShaderEnum { Default, Diamonds, GlassSimple };
 ///     {"normals": [three shader paths, by ShaderEnum], "decals": [the same with a decal], "terrain": "path",
 ///      "refract": "texture path", "cube": "texture path"}      // optional; published as _RefractTex and _Cube
 ///
-/// A brick's materials get the float _GetShadow; with a decal also the texture _DecalMap, the vector _DecalMap_ST
+/// A brick's materials get the float _GetShadow; with a decal also the texture _DecalMap, the vector _DecalMapFit
 /// (scale, offset) and the vectors _DirX, _DirY and _DirZ: see DecalProjection.
 struct ShaderInclude {
     /// Null when the store has none; materials then keep the shaders that they were authored with.
