@@ -28,6 +28,9 @@ void BakeLevels();
 /// Takes the models' texts out of the store, once no step needs them.
 void DropModels();
 
+/// Each "tiles.json" becomes a TileSet with its templates and meshes.
+void BakeTiles();
+
 /// Builds every template and scene once, without running it.
 void CheckTemplates();
 

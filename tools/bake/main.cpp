@@ -23,6 +23,7 @@ struct Step {
 constexpr Step kSteps[] = {
     {"fonts", BakeFonts},
     {"sounds", BakeSounds},
+    {"tiles", BakeTiles},
     {"templates", CheckTemplates},
 };
 
