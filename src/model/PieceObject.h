@@ -199,6 +199,9 @@ public:
     void CompleteConnections();
     /// Every brick connected to this one, directly or not, itself first.
     [[nodiscard]] Bricks SelectHierarchy();
+    /// Of a brick in a model: what comes off with it when the studs of one face are cut; none when that is still held
+    /// some other way.
+    [[nodiscard]] std::optional<Bricks> SelectHierarchy(const FaceObject& face);
 
     // Searches. They leave the scene as it is.
     /// The bricks that touch this one.

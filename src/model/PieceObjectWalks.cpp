@@ -33,23 +33,6 @@ bool IsStudsOn(const ConnectionFaceDefine& connection, const FaceObject& face) {
     return connection.HasPlus() && &connection.faceA() == &face;
 }
 
-/// What comes off with `brick` when the studs of one face are cut; none when it is still held some other way.
-std::optional<Bricks> PartHangingOn(PieceObject& brick, const FaceObject& face) {
-    Bricks ends;
-    for (const ConnectionFaceDefine& connection : brick.Connections()) {
-        if (IsStudsOn(connection, face)) ends.push_back(connection.neighbour);
-    }
-    bool held = false;
-    Bricks part = Walk(brick, [&](const PieceObject& from, const ConnectionFaceDefine& connection) {
-        if (&from == &brick) return !IsStudsOn(connection, face);
-        held = held || connection.neighbour->isRoom() || ListHelper::Contains(ends, connection.neighbour);
-        return !held;
-    });
-    if (held) Log::Info("isGround");
-    if (held || part.size() == brick.parent()->pieceList().size()) return std::nullopt;
-    return part;
-}
-
 /// Cuts the brick, with what hangs on it, from what it stands on or leans against.
 Cutting GetDisconectGeneral(PieceObject& brick) {
     constexpr float kNotUp = 0.1f;
@@ -58,7 +41,7 @@ Cutting GetDisconectGeneral(PieceObject& brick) {
         const FaceObject& face = connection.faceA();
         if (!connection.HasPlus() || MathHelper::IsUp(face.worldDirection(), kNotUp)) continue;
         if (!ListHelper::AddUnique(tried, &face)) continue;
-        const std::optional<Bricks> part = PartHangingOn(brick, face);
+        const std::optional<Bricks> part = brick.SelectHierarchy(face);
         if (!part) continue;
         if (HoldsTile(*part)) return std::nullopt;
         if (std::ranges::none_of(*part, &PieceObject::isCarBase)) return brick.GetDisconect(*part);
@@ -97,6 +80,22 @@ Cutting GetDisconnectOnlyUp(PieceObject& brick) {
 
 Bricks PieceObject::SelectHierarchy() {
     return Walk(*this, [](const PieceObject&, const ConnectionFaceDefine&) { return true; });
+}
+
+std::optional<Bricks> PieceObject::SelectHierarchy(const FaceObject& face) {
+    Bricks ends;
+    for (const ConnectionFaceDefine& connection : connections) {
+        if (IsStudsOn(connection, face)) ends.push_back(connection.neighbour);
+    }
+    bool held = false;
+    Bricks part = Walk(*this, [&](const PieceObject& from, const ConnectionFaceDefine& connection) {
+        if (&from == this) return !IsStudsOn(connection, face);
+        held = held || connection.neighbour->isRoom() || ListHelper::Contains(ends, connection.neighbour);
+        return !held;
+    });
+    if (held) Log::Info("isGround");
+    if (held || part.size() == model->pieceList().size()) return std::nullopt;
+    return part;
 }
 
 Cutting PieceObject::GetDisconect() {

@@ -9,7 +9,7 @@ class PieceNetworkObject;
 
 /// Moves its object, the scene's camera, smoothly behind or above a model. It is enabled while it follows one.
 ///
-/// Authored: "topdown": 15, "smoothTime": 0.3, "dampingRotation": 4.
+/// Authored: "topdown": 15, "smoothTime": 0.3, "dampingRotation": 4, "downMultiply": 1.
 class CameraFollow final : public Component {
 public:
     /// Null in a scene without one.

@@ -28,6 +28,7 @@ private:
     struct Running {
         Handle<PieceNetworkObject> model;
         Handle<MovingShadow> shadow;
+        RotorHandles rotors;
     };
 
     std::vector<Running> running;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/math/Geometry.h"
 #include "platform/scene/Component.h"
 
@@ -13,14 +15,14 @@ public:
     /// Ahead of the shadow map's own after-update.
     static constexpr int kOrder = -50;
 
-    void OnStart() override;
+    void OnCreate() override;
     void AfterUpdate() override { Refresh(); }
 
     void Refresh();
 
 private:
     Handle<PieceNetworkObject> model;
-    Bounds drawn;  ///< Where the model stood when its shadow was last drawn.
+    std::optional<Bounds> drawn;  ///< Where the model stood when its shadow was last drawn.
 };
 
 }  // namespace kv

@@ -1,10 +1,26 @@
 #include "app/ComponentTables.h"
 #include "platform/scene/ComponentTable.h"
+#include "vehicles/CameraFollow.h"
+#include "vehicles/CarControls.h"
+#include "vehicles/EngineSoundManager.h"
+#include "vehicles/HeliRotorController.h"
+#include "vehicles/LiveCanvas.h"
+#include "vehicles/LiveMode.h"
+#include "vehicles/MovingShadow.h"
+#include "vehicles/NitroCollider.h"
+#include "vehicles/Scenery.h"
+#include "vehicles/TrailEmitter.h"
+#include "vehicles/WheelVehicle.h"
 
 namespace kv {
 
 void RegisterVehicleComponents() {
-    // Names as templates write them.
+    ComponentTable::Add<HeliRotorController>("HeliRotorController");
+    ComponentTable::Add<HideObjectIfShadowsEnabled>("HideObjectIfShadowsEnabled");
+    ComponentTable::Add<LiveMode>("LiveMode");
+    ComponentTable::Add<MovingShadow>("MovingShadow");
+    ComponentTable::Add<NitroCollider>("NitroCollider");
+    ComponentTable::Add<SetRandomColorForMaterial>("SetRandomColorForMaterial");
 }
 
 }  // namespace kv
