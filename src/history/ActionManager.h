@@ -36,6 +36,9 @@ public:
     [[nodiscard]] ReplayPlayer& Player() { return player; }
     [[nodiscard]] SlotSession& Session() { return *session; }
 
+    /// Every edit starts here. It ends the build-up show and waits for a save under way, which may empty the history.
+    ActionHistory& BeginEdit();
+
     /// For keys and buttons: ignored in a replay, during a drag and while input is locked.
     void Undo();
     void Redo();
@@ -51,6 +54,7 @@ public:
 private:
     [[nodiscard]] bool AcceptsUndo() const;
     Routine Spawn(BinaryLocalScene scene);
+    void EnableALl(bool enable) const;
     void AfterLoad();
     Routine HideAds();
 

@@ -31,6 +31,8 @@ struct BinaryLocalScene {
     /// A tile in a model is a record of the type IsGround whose id is the tile's index in `grid`.
     std::vector<PieceNetwork> networkList;
 
+    [[nodiscard]] bool HasGrid() const { return grid != Terrain::RoomList(); }
+
     bool operator==(const BinaryLocalScene&) const = default;
     static void Layout(auto& io, auto& self) {
         io(self.version);

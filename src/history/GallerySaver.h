@@ -8,7 +8,7 @@
 namespace kv::GallerySaver {
 
 /// A PNG of the given layers. A fully transparent black `background` takes the sky's place; any other leaves the sky.
-/// Empty where nothing is drawn: with no display, or no build camera.
+/// Blank without a display, and no bytes at all without a build camera.
 [[nodiscard]] Bytes TakeScreenshot(int width, int height, int antiAliasing, Color background, LayerMask layers);
 /// A PNG of bricks, terrain and sky.
 [[nodiscard]] Bytes TakePhoto(int width, int height, int antiAliasing);

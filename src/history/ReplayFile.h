@@ -19,7 +19,7 @@ struct ReplayFile {
     Bytes startScene;  ///< A scene image; empty when the replay starts at the built-in scene `sceneName`.
     Bytes records;
 
-    /// Checks the whole file, and appends its actions to `actions`. None, with the reason logged, when it is damaged.
+    /// Checks the whole file, and hands its actions to `actions`. None, with the reason logged, when it is damaged.
     [[nodiscard]] static std::optional<ReplayFile> Read(ByteView bytes, ActionHistory::List& actions);
     void Append(const ActionHistory::List& actions);
     [[nodiscard]] Bytes GetBytes() const;

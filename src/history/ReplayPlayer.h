@@ -40,7 +40,7 @@ private:
     /// Runs the timer and the flight; true when `action` is due.
     bool WaitFor(Replay::BaseAction& action);
     [[nodiscard]] float GetTime(const Replay::BaseAction& action) const;
-    void MoveCamera(Replay::BaseAction& action, float timeLeft);
+    void MoveCamera(Replay::BaseAction& action, float partLeft);
 
     ActionHistory& history;
     State state = State::None;

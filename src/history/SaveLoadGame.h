@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "platform/storage/WriteQueue.h"
+
 namespace kv {
 
 /// The three files of a save slot.
 struct SlotFiles {
     explicit SlotFiles(int slot);
+
+    /// Completes a save that was cut off after its scene file had taken over. Call it before reading any of them.
+    void Recover() const;
 
     std::string scene;
     std::string replay;
@@ -14,8 +19,6 @@ struct SlotFiles {
 };
 
 namespace SaveLoadGame {
-
-inline constexpr int kNoSlot = -1;
 
 /// The running scene has edits that are not saved. Every action but a spawn and a drag sets this by itself.
 [[nodiscard]] bool Dirty();
@@ -26,9 +29,9 @@ void StartNewGame(std::string level);
 void LoadGame(int slot);
 void LoadReplay(int slot);
 
-/// Saves the running scene, its history and a thumbnail through the write queue, and empties the history. If the write
-/// fails, the old files stay, the history and the dirty flag come back, and the player is told.
-void SaveLocalScene(int slot);
+/// Saves the running scene, its history and a thumbnail through the write queue. Once they are written the history
+/// is emptied. If that fails the old files and the history stay, the scene is dirty, and the player is told.
+void SaveLocalScene(int slot, WriteQueue::Completion done = {});
 
 /// Saves the career car of the upgrade scene; every other brick goes back into the inventory, which is saved with it.
 /// False when nothing could be written: the scene is then as it was, and the player has been told.

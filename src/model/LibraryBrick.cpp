@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/ByteConvert.h"
+#include "model/PieceObject.h"
 #include "model/SaveFolder.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
@@ -85,6 +86,14 @@ void Remove(const Piece& record) {
 
 std::uint8_t RandomPoint(int minInclude, int maxExclude) {
     return static_cast<std::uint8_t>(Random::Range(minInclude, maxExclude));
+}
+
+void DeleteFromScene(PieceObject& brick) {
+    if (brick.SetDeleted(true)) AddToLib(brick.CloneSingle());
+}
+
+void UndoDelete(PieceObject& brick) {
+    if (brick.SetDeleted(false)) Remove(brick.CloneSingle());
 }
 
 std::vector<LibraryStack> GetLibItems() {

@@ -186,6 +186,8 @@ public:
     [[nodiscard]] const std::vector<ConnectionFaceDefine>& Connections() const { return connections; }
     /// The neighbours, in the same order.
     [[nodiscard]] Bricks connList() const;
+    /// Puts these neighbours first, in this order.
+    void ReorderConnections(const Bricks& neighbours);
     [[nodiscard]] const ConnectionFaceDefine* FindConnection(const PieceObject& neighbour) const;
     /// Joins two nodes of bricks of one model, on both sides; does nothing when they are joined already.
     static void Join(NodePair pair, NodeType kind);

@@ -20,6 +20,14 @@ Bricks PieceObject::connList() const {
     return neighbours;
 }
 
+void PieceObject::ReorderConnections(const Bricks& neighbours) {
+    auto next = connections.begin();
+    for (const PieceObject* neighbour : neighbours) {
+        const auto found = std::ranges::find(next, connections.end(), neighbour, &ConnectionFaceDefine::neighbour);
+        if (found != connections.end()) std::iter_swap(next++, found);
+    }
+}
+
 const ConnectionFaceDefine* PieceObject::FindConnection(const PieceObject& neighbour) const {
     const auto found = std::ranges::find(connections, &neighbour, &ConnectionFaceDefine::neighbour);
     return found != connections.end() ? &*found : nullptr;

@@ -1,10 +1,11 @@
 #include "app/ComponentTables.h"
+#include "history/ActionManager.h"
 #include "platform/scene/ComponentTable.h"
 
 namespace kv {
 
 void RegisterHistoryComponents() {
-    // Names as templates write them.
+    ComponentTable::Add<ActionManager>("ActionManager");
 }
 
 }  // namespace kv

@@ -17,8 +17,13 @@ public:
     static PieceObject* Push(Piece piece);
     /// The same for a model; the result is its brick at `selected`.
     static PieceObject* Push(PieceNetwork model, int selected);
-    /// The same for a brick, or the model of a brick, that has just been made.
+    /// The same for a brick, or the model of a brick, that has just been made and stands where it will stay.
     static void Adopt(PieceObject& made);
+
+    /// A drag of its brick begins.
+    void NoteDrag();
+    /// Puts the brick back where the last drag began. False when that drag brought it from the palette.
+    bool RevertDrag();
 
     [[nodiscard]] ActionEnum Enum() const override { return ActionEnum::SpawnPiece; }
     [[nodiscard]] std::optional<Bounds> GetBounds() override;
@@ -26,6 +31,7 @@ public:
     void Discard() override;
 
 private:
+    static void Begin(PieceObject& made);
     bool Forwards() override;
     void Backwards() override;
     bool Flushed() override;
@@ -41,7 +47,10 @@ private:
 
     Handle<PieceObject> brick;
     Handle<PieceObject> lastSelected;
-    bool previewed = false;
+    bool previewed = false;  ///< Made for the replay camera, and not yet executed.
+    int drags = 0;
+    Vec3 dragStart = kZero;
+    Quat dragStartRotation = kNoRotation;
 };
 
 /// A copy of the selected brick, or of its whole model.
