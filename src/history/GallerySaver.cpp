@@ -17,8 +17,12 @@ constexpr int kDepthBits = 24;
 class PhotoSetup {
 public:
     PhotoSetup(Camera& camera, const RenderTextureSettings& frame, Color background, LayerMask layers)
-        : camera(camera), target(camera.target), clear(camera.clear), background(camera.background),
-          layers(std::exchange(camera.cullingMask, layers)), finalBlend(camera.Object().Get<FinalRender>()) {
+        : camera(camera),
+          target(camera.target),
+          clear(camera.clear),
+          background(camera.background),
+          layers(std::exchange(camera.cullingMask, layers)),
+          finalBlend(camera.Object().Get<FinalRender>()) {
         if (!camera.target) camera.target = std::make_shared<RenderTexture>(frame);
         if (finalBlend != nullptr) finalBlend->SetEnabled(false);
         constexpr float kNextToNothing = 0.004f;

@@ -16,10 +16,10 @@
 namespace kv {
 namespace {
 
-constexpr float kSlowestStep = 0.9f;                                ///< Seconds.
-constexpr std::array kSpeeds{1.0f, 0.75f, 0.5f, 0.25f, 0.125f};     ///< Parts of that, by speed id from 1.
-constexpr float kTerrainStep = 0.301f;                              ///< Part of another step.
-constexpr float kCameraHold = 1;                                    ///< Seconds.
+constexpr float kSlowestStep = 0.9f;                             ///< Seconds.
+constexpr std::array kSpeeds{1.0f, 0.75f, 0.5f, 0.25f, 0.125f};  ///< Parts of that, by speed id from 1.
+constexpr float kTerrainStep = 0.301f;                           ///< Part of another step.
+constexpr float kCameraHold = 1;                                 ///< Seconds.
 
 }  // namespace
 

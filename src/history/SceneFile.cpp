@@ -79,7 +79,8 @@ BinaryLocalScene Capture() {
     Tracker& tracker = *GameManager::Tracker();
     tracker.Validate();
     for (const PieceObject* brick : tracker.pieceObjects()) scene.pieceList.push_back(brick->GetPiece());
-    for (const PieceNetworkObject* model : tracker.networkObjects()) scene.networkList.push_back(model->GetPieceNetwork());
+    for (const PieceNetworkObject* model : tracker.networkObjects())
+        scene.networkList.push_back(model->GetPieceNetwork());
     return scene;
 }
 

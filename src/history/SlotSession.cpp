@@ -68,7 +68,8 @@ void SlotSession::ContinueReplay(const std::string& path, const BinaryLocalScene
 }
 
 void SlotSession::RestartReplay(const std::string& level, ByteView startScene) {
-    replay = {.sceneName = level.substr(0, ReplayFile::kLongestName), .startScene = {startScene.begin(), startScene.end()}};
+    replay = {.sceneName = level.substr(0, ReplayFile::kLongestName),
+              .startScene = {startScene.begin(), startScene.end()}};
 }
 
 std::optional<BinaryLocalScene> SlotSession::LoadReplay(int slot) {
@@ -106,7 +107,8 @@ std::vector<FileChange> SlotSession::RescuedCopies(int slot) const {
     std::vector<FileChange> copies;
     if (SlotFiles(slot).scene != sceneSource.path) return copies;
     for (const Source* source : {&sceneSource, &replaySource}) {
-        if (source->damaged && !source->bytes.empty()) copies.push_back({Files::DamagedPath(source->path), source->bytes});
+        if (source->damaged && !source->bytes.empty())
+            copies.push_back({Files::DamagedPath(source->path), source->bytes});
     }
     return copies;
 }

@@ -40,7 +40,8 @@ public:
     /// Stands for the model in groups; null only while the model is empty.
     [[nodiscard]] PieceObject* First() const { return bricks.empty() ? nullptr : bricks.front(); }
     void Add(PieceObject& brick);
-    /// The same bricks in another order, or a new list for a model without connections. Bricks left out stay under its object.
+    /// The same bricks in another order, or a new list for a model without connections. Bricks left out stay under its
+    /// object.
     void SetPieceList(const Bricks& list);
     /// Merges `other` into this model and destroys it.
     void ThonPhe(PieceNetworkObject& other);

@@ -33,7 +33,10 @@ void BuildScene::PutLevel(const BinaryLocalScene& level) {
 
 Piece BuildScene::Record(std::string_view type, Vec3 position, Quat rotation) {
     const std::size_t slash = type.find('/');
-    return {.folder = std::string(type.substr(0, slash)), .name = std::string(type.substr(slash + 1)), .pos = position, .rot = rotation};
+    return {.folder = std::string(type.substr(0, slash)),
+            .name = std::string(type.substr(slash + 1)),
+            .pos = position,
+            .rot = rotation};
 }
 
 bool BuildScene::Open(const std::string& level) {

@@ -15,7 +15,7 @@ namespace kv {
 class BuildScene : public TestEngine {
 public:
     static constexpr int kSide = 32;
-    static constexpr float kStudTips = 0.45f;               ///< Height of the ground for a brick that is not connected.
+    static constexpr float kStudTips = 0.45f;  ///< Height of the ground for a brick that is not connected.
     static constexpr float kRestingBrick = kStudTips + 0.6f;  ///< Of the origin of a brick that rests there.
     static constexpr const char* kBrick = "Bricks/Brick 4x1.45x2";
 

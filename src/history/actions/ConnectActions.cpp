@@ -124,7 +124,8 @@ bool DisconnectPM::Forwards() {
 
     cut.clear();
     for (const ConnectionPieceDefine::Entry& entry : candidate->Entries()) {
-        for (const NodePair& pair : entry.pairs) cut.emplace_back(IndexNode::From(*pair.nodeA), IndexNode::From(*pair.nodeB));
+        for (const NodePair& pair : entry.pairs)
+            cut.emplace_back(IndexNode::From(*pair.nodeA), IndexNode::From(*pair.nodeB));
     }
     Carry(*candidate, before);
     return true;

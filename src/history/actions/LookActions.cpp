@@ -55,7 +55,8 @@ void DecalApply::Push(std::int16_t decalId) {
     const PieceObject* selected = GameManager::SelectedPiece();
     if (selected == nullptr) return;
     const IBuildCamera* camera = Published<IBuildCamera>::Get();
-    const auto faces = selected->FindDecalDir(camera != nullptr ? camera->GetCamera().Object().Rotation() : kNoRotation);
+    const auto faces =
+        selected->FindDecalDir(camera != nullptr ? camera->GetCamera().Object().Rotation() : kNoRotation);
     if (!faces) return;
 
     Edits::Begin().Flush();
@@ -73,7 +74,8 @@ bool DecalApply::Forwards() {
 }
 
 void DecalApply::Backwards() {
-    if (PieceObject* selected = GameManager::SelectedPiece()) selected->SetDecal(oldDecal.id, oldDecal.dirZ, oldDecal.dirY);
+    if (PieceObject* selected = GameManager::SelectedPiece())
+        selected->SetDecal(oldDecal.id, oldDecal.dirZ, oldDecal.dirY);
 }
 
 void DecalApply::WriteBody(ByteWriter& writer) const {
