@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,8 @@
 /// what the game loads, with Resources::Put, and fails by throwing DataError or by logging an error.
 namespace kv::bake {
 
+/// Puts every file in and under the folder into the store.
+void ReadAssets(const std::string& folder);
 /// Takes the entries of one kind out of the store, in path order: a description does not ship.
 [[nodiscard]] std::vector<Resource> TakeSources(std::string_view kind);
 
@@ -23,6 +26,10 @@ void BakeBricks();
 
 /// Joins the bricks of each "model.txt", for the steps that place them. See models/ModelText.h.
 void CheckModels();
+/// Each "car.txt" becomes a career car: its template and its list of bricks. See models/CarText.h.
+void BakeCars();
+/// Each "slot.txt", which is model text, fills the next built-in user model slot with a record and a picture.
+void BakeUserModels();
 /// Each "level.txt" becomes a built-in scene. See models/SceneText.h.
 void BakeLevels();
 /// Takes the models' texts out of the store, once no step needs them.

@@ -1,7 +1,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "app/ComponentTables.h"
 #include "bake/Steps.h"
@@ -21,24 +20,10 @@ struct Step {
 
 /// In order: a step may load what the steps before it made.
 constexpr Step kSteps[] = {
-    {"fonts", BakeFonts},
-    {"sounds", BakeSounds},
-    {"tiles", BakeTiles},
-    {"templates", CheckTemplates},
+    {"fonts", BakeFonts},   {"sounds", BakeSounds},      {"tiles", BakeTiles},
+    {"bricks", BakeBricks}, {"models", CheckModels},     {"user models", BakeUserModels},
+    {"levels", BakeLevels}, {"model texts", DropModels}, {"templates", CheckTemplates},
 };
-
-void ReadAssets(const fs::path& folder) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().filename();
-        if (!entry.is_regular_file() || name.starts_with('.')) continue;
-        const std::size_t dot = name.find('.');
-        if (dot == std::string::npos) throw DataError(entry.path().string() + ": an asset's name must end in its kind");
-        const std::string path = (entry.path().parent_path() / name.substr(0, dot)).lexically_relative(folder);
-        if (Resources::Find(path) != nullptr) throw DataError("two assets have the path " + path);
-        std::ifstream file(entry.path(), std::ios::binary);
-        Resources::Put({path, name.substr(dot + 1), Bytes(std::istreambuf_iterator<char>(file), {})});
-    }
-}
 
 bool RunSteps() {
     using Clock = std::chrono::steady_clock;
@@ -70,7 +55,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const Engine engine({});
+        const Engine engine({.display = Display::Offscreen, .width = 64, .height = 64});
         RegisterComponents();
         bake::ReadAssets(argv[1]);
         if (!bake::RunSteps()) return 1;

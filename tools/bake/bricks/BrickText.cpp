@@ -80,8 +80,8 @@ private:
         BodyPart part{std::move(shape)};
         std::vector<Mat4> copies{Mat4(1)};
         while (!line.AtEnd()) {
-            if (const std::vector<Mat4> steps = TakeCopySteps(line, measures); !steps.empty()) {
-                copies = Multiplied(steps, copies);
+            if (const std::optional<std::vector<Mat4>> steps = TakeCopySteps(line, measures)) {
+                copies = Multiplied(*steps, copies);
             } else if (line.Accept("solid")) {
                 part.solid = true;
             } else if (line.Accept("unseen")) {
@@ -105,13 +105,13 @@ private:
         return all;
     }
 
-    std::vector<Mat4> TakeCopySteps(TextLine& line, MeasureReader& measures) const {
+    std::optional<std::vector<Mat4>> TakeCopySteps(TextLine& line, MeasureReader& measures) const {
         const Vec3 middle = type.size / 2.0f;
         const auto aboutMiddle = [&](Quat turn, Vec3 scale) {
             return PoseMatrix(middle, turn, scale) * PoseMatrix(-middle, kNoRotation);
         };
-        if (line.Accept("mx")) return {Mat4(1), aboutMiddle(kNoRotation, {-1, 1, 1})};
-        if (line.Accept("mz")) return {Mat4(1), aboutMiddle(kNoRotation, {1, 1, -1})};
+        if (line.Accept("mx")) return std::vector{Mat4(1), aboutMiddle(kNoRotation, {-1, 1, 1})};
+        if (line.Accept("mz")) return std::vector{Mat4(1), aboutMiddle(kNoRotation, {1, 1, -1})};
         std::vector<Mat4> steps;
         if (const std::optional<std::vector<Vec3>> row = measures.TakeRow()) {
             for (const Vec3 offset : *row) steps.push_back(PoseMatrix(offset, kNoRotation));
@@ -121,6 +121,8 @@ private:
                 steps.push_back(
                     aboutMiddle(Euler(0, 360.0f * static_cast<float>(i) / static_cast<float>(count), 0), kOne));
             }
+        } else {
+            return std::nullopt;
         }
         return steps;
     }
