@@ -53,6 +53,9 @@ public:
                                                                   IBannerAd::Events events) = 0;
     [[nodiscard]] virtual std::unique_ptr<IRewardedAd> CreateRewarded(std::string_view unit,
                                                                       IRewardedAd::Events events) = 0;
+
+    /// Called by the engine before each frame.
+    virtual void DeliverEvents() = 0;
 };
 
 }  // namespace kv

@@ -14,8 +14,8 @@ namespace kv {
 class IGallery {
 public:
     virtual ~IGallery() = default;
-    /// The picture's address, for the URL opener; nothing when it could not be written.
-    [[nodiscard]] virtual std::optional<std::string> Save(ByteView png, std::string_view title,
+    /// Takes a PNG or a JPG file. Gives its address, for the URL opener; nothing when it could not be written.
+    [[nodiscard]] virtual std::optional<std::string> Save(ByteView picture, std::string_view title,
                                                           std::string_view description) = 0;
 };
 
