@@ -31,6 +31,7 @@ Engine::Engine(const EngineSettings& settings) {
     }
     Window::Open(settings);
     Graphics::Start();
+    Services() = MakeDesktopServices(settings);
     if (settings.display == Display::Window) AudioOutput::Open(AudioDevice::Speakers);
 }
 
@@ -48,6 +49,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double seconds) {
     SceneLoop& scene = SceneLoop::Get();
     Time::BeginFrame(seconds);
+    Services().ads->DeliverEvents();
     Input::BeginFrame();
     WriteQueue::ReportCompleted();
     Preferences::SaveIfDue();

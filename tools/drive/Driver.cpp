@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
+#include "ui/DimCanvas.h"
 
 namespace kv::drive {
 namespace {
@@ -66,7 +67,8 @@ int Driver::FramesIn(float seconds) const {
 }
 
 bool HasFadedIn(const std::string& scene) {
-    return Scene::Name() == scene && !Scene::IsLoading();
+    const DimCanvas* fader = DimCanvas::Instance();
+    return Scene::Name() == scene && !Scene::IsLoading() && !(fader && fader->Object().IsActive());
 }
 
 }  // namespace kv::drive

@@ -18,6 +18,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentTable.h"
+#include "platform/device/desktop/ShareCard.h"
+#include "platform/device/desktop/AdCard.h"
 
 namespace kv {
 
@@ -47,6 +49,8 @@ void RegisterPlatformComponents() {
     ComponentTable::Add<ToggleGroup>("ToggleGroup");
     ComponentTable::Add<ScrollView>("ScrollView");
     ComponentTable::Add<HoldKeys>("HoldKeys");
+    ComponentTable::Add<AdCard>("AdCard");
+    ComponentTable::Add<ShareCard>("ShareCard");
 }
 
 }  // namespace kv

@@ -1,5 +1,11 @@
 #include "app/ComponentTables.h"
 #include "platform/scene/ComponentTable.h"
+#include "ui/menus/OptionsCanvas.h"
+#include "ui/Fitting.h"
+#include "ui/DimCanvas.h"
+#include "ui/AudioManager.h"
+#include "ui/AlertYesNo.h"
+#include "ui/AlertManager.h"
 #include "ui/Buttons.h"
 #include "ui/ScalerUI.h"
 
@@ -14,6 +20,14 @@ void RegisterUiComponents() {
     ComponentTable::Add<TopButton>("TopButton");
     ComponentTable::Add<StartMenuButton>("StartMenuButton");
     ComponentTable::Add<CustomHighLight>("CustomHighLight");
+    ComponentTable::Add<AlertManager>("AlertManager");
+    ComponentTable::Add<AlertYesNo>("AlertYesNo");
+    ComponentTable::Add<AudioManager>("AudioManager");
+    ComponentTable::Add<DimCanvas>("DimCanvas");
+    ComponentTable::Add<SimpleLoading>("SimpleLoading");
+    ComponentTable::Add<SizeLimit>("SizeLimit");
+    ComponentTable::Add<ScaleToFit>("ScaleToFit");
+    ComponentTable::Add<OptionsCanvas>("OptionsCanvas");
 }
 
 }  // namespace kv

@@ -29,6 +29,10 @@ std::string Path() {
     return Files::DataFolder() + "/preferences.json";
 }
 
+Bytes Encoded() {
+    return ToBytes(store->values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+}
+
 const Json& Find(std::string_view key) {
     static const Json missing;
     const auto found = store->values.find(key);
@@ -87,8 +91,12 @@ void Save() {
     if (Files::DataFolder().empty() || !(store->changed || store->unwritten)) return;
     store->changed = store->unwritten = false;
     store->lastSave = Time::Real();
-    const std::string text = store->values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    WriteQueue::Add(Path(), ToBytes(text), [](bool written) { store->unwritten = !written; });
+    WriteQueue::Add(Path(), Encoded(), [](bool written) { store->unwritten = !written; });
+}
+
+bool SaveWith(std::vector<FileChange> others) {
+    others.push_back({Path(), Encoded()});
+    return Files::WriteTogether(others);
 }
 
 void Load() {

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/storage/Files.h"
 
 /// Small named values that outlive the process, in one JSON file of the data folder. A key that is missing, or holds
 /// another kind of value, reads as the fallback.
@@ -19,6 +22,8 @@ void Remove(std::string_view key);
 
 /// Queues a write if anything changed. The engine also saves within a second of a change, and when it stops.
 void Save();
+/// Writes them now, after `others` and together with them: all of the files or none.
+[[nodiscard]] bool SaveWith(std::vector<FileChange> others);
 
 // Called by the engine.
 /// A damaged file is set aside, and every key then reads as its fallback.

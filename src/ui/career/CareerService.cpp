@@ -1,0 +1,36 @@
+#include "ui/career/CareerService.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/storage/Preferences.h"
+#include "ui/AlertYesNo.h"
+
+namespace kv::CareerService {
+namespace {
+
+constexpr const char* kGemKey = "gem";
+
+}  // namespace
+
+int Gem() {
+    return std::max(0, Preferences::GetInt(kGemKey));
+}
+
+void AddGems(int amount) {
+    Preferences::SetInt(kGemKey, Gem() + std::min(amount, std::numeric_limits<int>::max() - Gem()));
+    Preferences::Save();
+}
+
+bool Pay(int price, std::vector<FileChange> goods) {
+    const int before = Gem();
+    if (before < price) return false;
+    Preferences::SetInt(kGemKey, before - price);
+    if (Preferences::SaveWith(std::move(goods))) return true;
+
+    Preferences::SetInt(kGemKey, before);
+    AlertYesNo::Instance().Tell("The purchase could not be saved. You keep your gems.");
+    return false;
+}
+
+}  // namespace kv::CareerService
