@@ -38,7 +38,8 @@ void CameraPoints::Move(int step) {
 Routine CameraPoints::Glide(Handle<SceneObject> start, Handle<SceneObject> end) {
     for (float share = 0; share < 1;) {
         share += Time::Delta() / kGlideSeconds;
-        Object().SetPose(Lerp(start->Position(), end->Position(), share), Lerp(start->Rotation(), end->Rotation(), share));
+        Object().SetPose(Lerp(start->Position(), end->Position(), share),
+                         Lerp(start->Rotation(), end->Rotation(), share));
         co_await NextFrame();
     }
     lockBusy = false;

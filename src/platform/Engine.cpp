@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Window.h"
+#include "platform/device/desktop/DesktopServices.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/events/EventSystem.h"
 #include "platform/input/Input.h"

@@ -80,9 +80,9 @@ void RequestBanner() {
     const bool isTablet = static_cast<float>(Screen::Height()) / ads.DeviceScale() >= kTabletHeight;
     state->banner = ads.CreateBanner(Publishing::Load().bannerUnit,
                                      ads.BannerSize(isTablet ? kTabletBannerWidth : kPhoneBannerWidth),
-                                     {.loaded = OnBannerLoaded,
-                                      .failedToLoad = OnBannerFailed,
-                                      .closed = [] { state->bannerState = BannerState::None; }});
+                                     {.loaded = OnBannerLoaded, .failedToLoad = OnBannerFailed, .closed = [] {
+                                          state->bannerState = BannerState::None;
+                                      }});
     state->banner->Load();
     state->bannerState = BannerState::Loading;
 }

@@ -1,8 +1,8 @@
 #include "app/ComponentTables.h"
+#include "editor/MenuCameras.h"
 #include "editor/MyInputModule.h"
 #include "editor/MyPhysicsRaycaster.h"
 #include "platform/scene/ComponentTable.h"
-#include "editor/MenuCameras.h"
 
 namespace kv {
 

@@ -1,5 +1,7 @@
 #include "app/ComponentTables.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/desktop/AdCard.h"
+#include "platform/device/desktop/ShareCard.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Flow.h"
@@ -18,8 +20,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ComponentTable.h"
-#include "platform/device/desktop/ShareCard.h"
-#include "platform/device/desktop/AdCard.h"
 
 namespace kv {
 

@@ -1,13 +1,13 @@
 #include "app/ComponentTables.h"
 #include "platform/scene/ComponentTable.h"
-#include "ui/menus/OptionsCanvas.h"
-#include "ui/Fitting.h"
-#include "ui/DimCanvas.h"
-#include "ui/AudioManager.h"
-#include "ui/AlertYesNo.h"
 #include "ui/AlertManager.h"
+#include "ui/AlertYesNo.h"
+#include "ui/AudioManager.h"
 #include "ui/Buttons.h"
+#include "ui/DimCanvas.h"
+#include "ui/Fitting.h"
 #include "ui/ScalerUI.h"
+#include "ui/menus/OptionsCanvas.h"
 
 namespace kv {
 

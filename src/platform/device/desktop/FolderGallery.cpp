@@ -21,7 +21,8 @@ std::string FileUrl(const std::string& path) {
     std::error_code ignored;
     std::string url = "file://";
     for (const unsigned char letter : std::filesystem::absolute(path, ignored).string()) {
-        url += IsPlain(letter) || letter == '/' || letter == '.' ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+        url +=
+            IsPlain(letter) || letter == '/' || letter == '.' ? std::string(1, letter) : fmt::format("%{:02X}", letter);
     }
     return url;
 }
