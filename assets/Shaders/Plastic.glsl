@@ -1,5 +1,6 @@
 // Glossy plastic. Whatever is even across a flat face is worked out at the vertices.
-// Define GLASS for the see-through kind, FACETS to make that sparkle, and DECAL for a picture on one face.
+// Define GLASS for the see-through kind, FACETS to make that sparkle, DECAL for a picture on one face, and GROUND
+// for terrain.
 varying vec4 paint;    // The colour, and how squarely the sun meets the face.
 varying vec4 mirror;   // The line of sight as the face reflects it, and the light that is not the sun's.
 varying vec4 edges;
@@ -31,16 +32,19 @@ float FillLight(vec3 position, vec3 normal) {
     vec3 top = lampsSet ? _LightTop.xyz : normalize(toEye + vec3(0.0, 1.0, 0.0));
     vec3 aside = lampsSet ? normalize(_Upward.xyz - _CameraPosition) + 0.42 * _LightBack.xyz : vec3(-top.z, 0.0, top.x);
     float lamp = max(dot(normal, normalize(top + 0.55 * aside)), 0.0) * (lampsSet ? _LightTop.w : 1.0);
-    float foot = aUv.x < 0.0 ? 0.16 * (1.0 - aUv.y) : 0.0;
-    return 0.60 + 0.03 * normal.y + 0.24 * lamp * (1.0 - 0.55 * normal.y) - foot;
+    float stud = aUv.x < 0.0 ? 0.2 * aUv.y - 0.16 : 0.0;
+    return 0.68 - 0.09 * normal.y + 0.27 * lamp * (1.0 - 0.6 * normal.y) + stud;
 }
 
 void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
-    paint = vec4(BaseColor(), max(dot(normal, kToSun), 0.0));
+    paint = vec4(BaseColor(), max(dot(normal, kToSun), 0.0) * (0.7 + 0.3 * normal.y));
     mirror = vec4(reflect(position - _CameraPosition, normal), FillLight(position, normal));
     edges = aEdges;
+#ifdef GROUND
+    studded = vec4(position.xz, aUv);
+#endif
     PlaceInShadowMap(position, normal);
 #ifdef DECAL
     vec2 onFace = vec2(dot(aPosition, _DirX.xyz), dot(aPosition, _DirY.xyz));
@@ -60,8 +64,8 @@ uniform sampler2D _DecalMap;
 uniform sampler2D _RefractTex;
 uniform sampler2D _Cube;
 
-const vec3 kFillTint = vec3(0.94, 0.99, 1.10);
-const vec3 kSunColor = vec3(0.41, 0.365, 0.26);
+const vec3 kFillTint = vec3(0.96, 0.99, 1.08);
+const vec3 kSunColor = vec3(0.43, 0.39, 0.29);
 const float kSeamWidth = 0.016;
 const float kBevelWidth = 0.075;
 
@@ -82,13 +86,20 @@ void main() {
     vec4 color = vec4(paint.rgb, 1.0);
 
     // A seam is never thinner than a pixel; it grows fainter instead.
-    float pixel = _PixelSize / gl_FragCoord.w;
-    float toEdge = max(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0);
+    float toEdge = min(min(edges.x, edges.y), min(edges.z, edges.w));
+    float pixel = fwidth(toEdge) + 1e-4;
+    toEdge = max(toEdge, 0.0);
     float width = kSeamWidth * (1.0 + 4.0 * _Bold);
-    float seam = Saturate((width - toEdge) / pixel + 1.0) * Saturate(0.3 + width / pixel) * _Seam * (1.0 - _Outline);
+    float seam = Saturate((width - toEdge) / pixel + 0.8) * Saturate(0.25 + 1.5 * width / pixel) * _Seam * (1.0 - _Outline);
     float bevel = Saturate(1.0 - toEdge / kBevelWidth);
     float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * (0.05 + 0.22 * paint.a * sun)) * _Gloss;
+    vec3 light = mirror.w * kFillTint + paint.a * sun * kSunColor;
 
+#ifdef GROUND
+    vec2 stud = GroundStud(mirror.xyz, sun);
+    light *= stud.x;
+    shine += stud.y * _Gloss;
+#endif
 #ifdef GLASS
     shine += texture(_Cube, reflected.xz * 0.5 + 0.5).r * 0.35;
 #ifdef FACETS
@@ -102,6 +113,8 @@ void main() {
     color = mix(color, vec4(picture.rgb, 1.0), picture.a * inside);
 #endif
 
-    vec3 lit = color.rgb * (mirror.w * kFillTint + paint.a * sun * kSunColor);
+    // Plastic grows richer in the shade, not greyer: a yellow turns towards orange, never olive.
+    float peak = max(max(color.r, color.g), max(color.b, 0.01));
+    vec3 lit = color.rgb * light * mix(color.rgb / peak, vec3(1.0), Saturate(0.15 + 0.9 * light.g));
     fragColor = vec4(mix(lit, vec3(1.0), shine) * (1.0 - seam), color.a);
 }

@@ -4,9 +4,22 @@
 varying vec3 direction;
 @vertex
 uniform mat4 _ClipToDirection;
+uniform vec4 _Ground;  // The terrain's lowest x and z, then its highest.
+
+vec3 RayThrough(vec2 clip) { return mat3(_ClipToDirection) * vec3(clip, 1.0); }
+
+bool MeetsGround(vec2 clip) {
+    vec3 ray = RayThrough(clip);
+    vec2 hit = _CameraPosition.xz - ray.xz * (_CameraPosition.y / min(ray.y, -0.0001));
+    return ray.y < 0.0 && _CameraPosition.y > 0.0 && all(greaterThan(vec4(hit, _Ground.zw), vec4(_Ground.xy, hit)));
+}
+
 void main() {
-    direction = mat3(_ClipToDirection) * vec3(aPosition.xy, 1.0);
-    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+    vec2 here = aPosition.xy;
+    direction = RayThrough(here);
+    // A software renderer shades hidden pixels too, so a tile that lies wholly behind the terrain gets no area.
+    bool hidden = MeetsGround(here) && MeetsGround(aUv) && MeetsGround(vec2(here.x, aUv.y)) && MeetsGround(vec2(aUv.x, here.y));
+    gl_Position = vec4(hidden ? vec2(0.0) : here, 1.0, 1.0);
 }
 @fragment
 uniform vec4 _Zenith, _Horizon, _Nadir, _MotifColor;

@@ -1,3 +1,4 @@
-// After the bricks, which hide much of it.
+#define GROUND
 @queue 2100
+@include Shaders/GroundStuds
 @include Shaders/Plastic

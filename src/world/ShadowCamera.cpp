@@ -18,6 +18,7 @@ constexpr float kStandOff = 180;       ///< From the terrain's centre to the cam
 constexpr float kHighestCaster = 48;   ///< At the far corner, where the view has the least room above the ground.
 constexpr float kQuadInset = 5;        ///< From the far plane to the clearing quads.
 constexpr float kNearestRedrawn = 10;  ///< Depth at which the search for bricks to redraw ends.
+constexpr float kEverywhere = 1e4f;
 constexpr int kLargestSide = 4096;
 constexpr float kWideRatio = 0.7f;
 
@@ -36,6 +37,7 @@ bool CastsShadow(const PieceObject& brick) {
 
 void ShadowCamera::Describe(Fields& fields) {
     fields.Required("mats", mats);
+    fields.Required("packing", packing);
 }
 
 void ShadowCamera::OnCreate() {
@@ -48,6 +50,7 @@ void ShadowCamera::OnCreate() {
 void ShadowCamera::OnDestroy() {
     ShaderGlobals().SetFloat("_ShadowRatio", 0);
     ShaderGlobals().SetTexture("_ShadowTex", nullptr);
+    ShaderGlobals().SetTexture("_ShadowBlocks", nullptr);
 }
 
 void ShadowCamera::Init(float x, float y) {
@@ -66,6 +69,7 @@ void ShadowCamera::Init(float x, float y) {
     ShaderGlobals().SetFloat("_ShadowRatio", ratio);
     ShaderGlobals().SetMatrix("_ShadowCamera", camera->Projection() * camera->WorldToCamera());
     ShaderGlobals().SetTexture("_ShadowTex", camera->target);
+    ShaderGlobals().SetTexture("_ShadowBlocks", blocks);
 }
 
 glm::ivec2 ShadowCamera::MapSize(float cellsDeep, float ratio, int graphicsMegabytes) {
@@ -85,6 +89,9 @@ void ShadowCamera::CreateRenderTexture(float cellsDeep, float ratio) {
                                                               .height = size.y,
                                                               .format = format.value_or(PixelFormat::Rgba8),
                                                               .filter = TextureFilter::Point});
+    RenderTextureSettings packed = camera->target->Settings();
+    packed.format = PixelFormat::RgUint;
+    blocks = std::make_shared<RenderTexture>(packed);
 }
 
 const RenderTexture* ShadowCamera::Map() const {
@@ -95,6 +102,7 @@ void ShadowCamera::RenderFirstTime() {
     started = supported;
     if (!supported) return;
     camera->clear = ClearMode::Color;
+    changed = Bounds{kZero, Vec3(kEverywhere)};
     Draw(TakeDrawable());
     camera->clear = ClearMode::Nothing;
 }
@@ -113,7 +121,7 @@ void ShadowCamera::AddRaw(PieceObject& brick) {
 
 void ShadowCamera::RemoveFirstOnly(PieceObject& brick, const Bounds& worldBounds) {
     if (!supported || !wiped.Add(brick)) return;
-    const Bounds seen = worldBounds.Transformed(camera->WorldToCamera());
+    const Bounds seen = NoteChange(worldBounds);
     const Rect area = Rect::FromMinMax(seen.Min(), seen.Max());
     quads.Add(area, camera->farClip - kQuadInset);
     RedrawColumn(area, brick);
@@ -150,9 +158,32 @@ Bricks ShadowCamera::TakeDrawable() {
 
 void ShadowCamera::Draw(const Bricks& bricks) {
     std::deque<ReplaceMaterial> lent;
-    for (PieceObject* brick : bricks) lent.emplace_back(brick->meshRenderer(), mats[0], Layer::Shadow);
+    for (PieceObject* brick : bricks) {
+        lent.emplace_back(brick->meshRenderer(), mats[0], Layer::Shadow);
+        NoteChange(brick->boundsAABB());
+    }
     camera->Render();
     quads.Clear();
+    PackChanges();
+}
+
+Bounds ShadowCamera::NoteChange(const Bounds& worldBounds) {
+    const Bounds seen = worldBounds.Transformed(camera->WorldToCamera());
+    if (!changed) changed = seen;
+    changed->Encapsulate(seen);
+    return seen;
+}
+
+void ShadowCamera::PackChanges() {
+    const Vec2 size(blocks->Width(), blocks->Height());
+    const auto onMap = [&](Vec3 point, float texelsBeyond) {
+        const Vec2 texel = camera->WorldToScreen(Object().TransformPoint(point));
+        return glm::clamp((texel + texelsBeyond) / size, 0.0f, 1.0f);
+    };
+    constexpr float kBlockReach = 2;
+    const Rect area = Rect::FromMinMax(onMap(changed->Min(), -kBlockReach), onMap(changed->Max(), kBlockReach));
+    Graphics::Blit(*camera->target, blocks.get(), *packing, 0, area);
+    changed.reset();
 }
 
 bool ShadowCamera::BrickSet::Add(PieceObject& brick) {

@@ -17,7 +17,8 @@ class RenderTexture;
 /// Keeps the one shadow map, which is drawn whole after loading and only patched from then on. Its object holds a
 /// disabled orthographic camera that looks along the sunlight. Bricks reach it through the `Shadows` functions.
 ///
-///     "ShadowCamera": {"mats": [the material that draws a brick, the one that wipes a rectangle]}
+///     "ShadowCamera": {"mats": [the material that draws a brick, the one that wipes a rectangle],
+///                      "packing": the one that fills "_ShadowBlocks", through which shaders filter the map}
 class ShadowCamera final : public Component, public IShadowMap {
 public:
     [[nodiscard]] static ShadowCamera* Instance() { return Published<ShadowCamera>::Get(); }
@@ -58,8 +59,14 @@ private:
     void RedrawColumn(const Rect& area, PieceObject& except);
     [[nodiscard]] Bricks TakeDrawable();
     void Draw(const Bricks& bricks);
+    /// Gives the box in the camera's space.
+    Bounds NoteChange(const Bounds& worldBounds);
+    void PackChanges();
 
     std::array<std::shared_ptr<Material>, 2> mats;
+    std::shared_ptr<Material> packing;
+    std::shared_ptr<RenderTexture> blocks;
+    std::optional<Bounds> changed;  ///< In the camera's space, since `blocks` was last filled.
     Handle<Camera> camera;
     ShadowRenderer quads;
     BrickSet pending;

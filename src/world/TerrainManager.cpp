@@ -43,11 +43,17 @@ void TerrainManager::OnCreate() {
         mats = {Resources::Load<Material>("Materials/Terrain"), Resources::Load<Material>("Materials/TerrainM")};
 }
 
+// The sky is not drawn behind "_Ground".
+void TerrainManager::OnDestroy() {
+    ShaderGlobals().SetVector("_Ground", Vec4(0));
+}
+
 void TerrainManager::Init(iVector2 gridSize) {
     KV_ASSERT(rooms.empty());
     size = gridSize;
     rooms.resize(static_cast<std::size_t>(size.x) * size.y);
     BuildArea::Set({-0.5f, 0, -0.5f}, {size.x - 0.5f, kCeiling, size.y - 0.5f});
+    ShaderGlobals().SetVector("_Ground", {-0.5f, -0.5f, size.x - 0.5f, size.y - 0.5f});
     if (ShadowCamera* shadows = ShadowCamera::Instance()) shadows->Init(size.x, size.y);
 }
 

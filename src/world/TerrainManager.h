@@ -37,6 +37,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnDestroy() override;
     /// Rebuilds the batch groups that edits have touched.
     void AfterUpdate() override;
 

@@ -37,7 +37,7 @@ void DrawSky(GpuDevice& device, const Camera& camera) {
     const Mat4 projection = camera.Projection();
     const Vec3 stretch(1 / projection[0][0], 1 / projection[1][1], 1);
     device.builtIns.SetMatrix("_ClipToDirection", PoseMatrix(kZero, camera.Object().Rotation(), stretch));
-    if (device.Use(*camera.sky)) device.DrawFullScreen();
+    if (device.Use(*camera.sky)) device.DrawSkyTiles();
 }
 
 void DrawScene(GpuDevice& device, const Camera& camera, RenderTexture* frame) {
@@ -47,14 +47,13 @@ void DrawScene(GpuDevice& device, const Camera& camera, RenderTexture* frame) {
         device.SetViewport(pixels);
         device.SetScissor(pixels);
     }
-    const bool showsSky = camera.clear == ClearMode::Sky && camera.sky;
-    const bool keepsColor = showsSky || camera.clear == ClearMode::Depth;
+    const bool keepsColor = camera.clear == ClearMode::Depth;
     if (camera.clear != ClearMode::Nothing) device.Clear(keepsColor ? std::nullopt : std::optional(camera.background));
 
     SetViewUniforms(device.builtIns, view);
     const DrawQueue queue(device, RenderList::Instance().Cull(view));
     queue.DrawOpaque();
-    if (showsSky) DrawSky(device, camera);
+    if (camera.clear == ClearMode::Sky && camera.sky) DrawSky(device, camera);
     queue.DrawTransparent();
 
     const View* outer = std::exchange(*viewForLines, &view);

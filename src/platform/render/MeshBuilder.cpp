@@ -148,11 +148,12 @@ void MeshBuilder::Lathe(std::span<const Vec2> profile, int sides) {
 }
 
 void MeshBuilder::Stud(Vec3 foot, Vec3 axis, float radius, float height) {
-    const std::uint32_t index = AddVertex(foot, axis, Vec4(kNoEdge), {radius, height});
+    const std::uint32_t index = AddVertex(foot, axis);
+    vertices[index].uv = {radius, height};
     Current().studs.push_back(index);
 }
 
-std::uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec4 edges, Vec2 uv) {
+std::uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec4 edges) {
     vertices.push_back({transform * Vec4(position, 1), transform * Vec4(normal, 0), uv, color, edges});
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }

@@ -17,6 +17,7 @@ public:
 
     // These apply to what is added from now on.
     Color color = kWhite;
+    Vec2 uv{0, 0};  ///< Of every vertex but the studs.
     Mat4 transform{1};  ///< Turns and moves only.
     std::size_t subMesh = 0;
 
@@ -34,7 +35,7 @@ public:
     void Stud(Vec3 foot, Vec3 axis, float radius, float height);
 
     // For anything else.
-    std::uint32_t AddVertex(Vec3 position, Vec3 normal, Vec4 edges = Vec4(kNoEdge), Vec2 uv = {0, 0});
+    std::uint32_t AddVertex(Vec3 position, Vec3 normal, Vec4 edges = Vec4(kNoEdge));
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
     [[nodiscard]] int VertexCount() const { return static_cast<int>(vertices.size()); }

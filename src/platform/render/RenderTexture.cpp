@@ -15,6 +15,7 @@ GLenum StorageOf(PixelFormat format) {
         case PixelFormat::RHalf: return GL_R16F;
         case PixelFormat::RFloat: return GL_R32F;
         case PixelFormat::RgbaHalf: return GL_RGBA16F;
+        case PixelFormat::RgUint: return GL_RG32UI;
         case PixelFormat::Rgba8: break;
     }
     return GL_RGBA8;
@@ -135,7 +136,8 @@ void RenderTexture::Make() const {
         const GLenum depthStorage = settings.depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
         depth = AttachNewBuffer(GL_DEPTH_ATTACHMENT, depthStorage, samples, *this);
     }
-    device.Clear(kTransparent);
+    constexpr GLuint kZeros[4] = {};
+    settings.format == PixelFormat::RgUint ? glClearBufferuiv(GL_COLOR, 0, kZeros) : device.Clear(kTransparent);
     unresolved = samples > 0;
 }
 

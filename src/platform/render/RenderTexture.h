@@ -4,7 +4,8 @@
 
 namespace kv {
 
-enum class PixelFormat { Rgba8, RHalf, RFloat, RgbaHalf };
+/// `RgUint` is two whole numbers of 32 bits, which only shaders can write and read.
+enum class PixelFormat { Rgba8, RHalf, RFloat, RgbaHalf, RgUint };
 
 struct RenderTextureSettings {
     int width = 1;  ///< Pixels; anything less than 1 counts as 1.
@@ -22,7 +23,7 @@ class RenderTexture final : public Texture {
 public:
     explicit RenderTexture(const RenderTextureSettings& settings);
 
-    /// False for the float formats without a display.
+    /// Without a display, true for Rgba8 alone.
     [[nodiscard]] static bool Supports(PixelFormat format);
 
     [[nodiscard]] const RenderTextureSettings& Settings() const { return settings; }

@@ -58,9 +58,10 @@ private:
         if (directive == "@depth") return ReadSwitch(value, Current().depthTest);
         if (directive == "@depthwrite") return ReadSwitch(value, Current().depthWrite);
         if (directive == "@cull") return ReadSwitch(value, Current().cullBack);
+        if (directive == "@bits") return ReadSwitch(value, Current().writesBits);
         if (directive == "@pass") passes.push_back(shared);
         stage = directive == "@vertex" ? Stage::Vertex : directive == "@fragment" ? Stage::Fragment : Stage::Both;
-        return directive == "@pass" || stage != Stage::Both;
+        return directive == "@pass" || directive == "@both" || stage != Stage::Both;
     }
 
     bool Include(std::string_view path, int includeDepth) {

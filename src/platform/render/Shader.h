@@ -19,6 +19,7 @@ struct ShaderPass {
     bool depthTest = true;
     bool depthWrite = true;
     bool cullBack = true;
+    bool writesBits = false;
     mutable std::shared_ptr<GpuProgram> program;  ///< Compiled on first use.
 };
 
@@ -29,7 +30,8 @@ struct ShaderPass {
 ///     @depth off
 ///     @depthwrite off
 ///     @cull off
-///     varying vec2 uv;            lines before a stage go to both stages
+///     @bits on                    the fragment stage writes the whole numbers fragBits, not fragColor
+///     varying vec2 uv;            lines before a stage, or after @both, go to both stages
 ///     @vertex
 ///     @include Shaders/Lighting   another asset's lines, directives included
 ///     ...

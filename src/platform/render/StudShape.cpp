@@ -17,7 +17,7 @@ struct Ring {
 };
 
 constexpr std::array kBevelled{Ring{1, 0, 90, false}, Ring{1, 0.84f, 86, true}, Ring{0.87f, 1, 0, true}};
-constexpr std::array kSharp{Ring{1, 0, 90, false}, Ring{1, 1, 72, true}, Ring{1, 1, 0, false}};
+constexpr std::array kSharp{Ring{1, 0, 90, false}, Ring{1, 1, 72, true}, Ring{1, 1, 14, false}};
 
 struct Detail {
     float leastPixels;

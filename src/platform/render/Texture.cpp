@@ -11,6 +11,9 @@
 namespace kv {
 namespace {
 
+/// Smaller ones save nothing, and may be tables that halving would ruin.
+constexpr int kSmallestLimited = 64;
+
 /// Gives invisible pixels the colour of a visible neighbour, or filtering would draw a dark rim around every shape.
 void BleedColors(Image& image) {
     const std::span<std::uint8_t> data = image.Data();
@@ -36,7 +39,7 @@ std::shared_ptr<Texture> Texture::Decode(const Resource& resource) {
     if (!image) throw DataError(resource.FileName() + ": not a picture");
     BleedColors(*image);
     auto texture = std::make_shared<Texture>(std::move(*image), Sampling{TextureFilter::Mipmaps});
-    texture->limited = true;
+    texture->limited = std::min(texture->width, texture->height) >= kSmallestLimited;
     return texture;
 }
 

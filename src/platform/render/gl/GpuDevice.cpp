@@ -43,6 +43,24 @@ glm::ivec4 WholePixels(const Rect& rect) {
     return {min, glm::max(max - min, 0)};
 }
 
+struct SkyTiles {
+    SkyTiles() {
+        constexpr int kAcross = 12;
+        const auto clip = [](int x, int y) { return Vec2(x, y) * (2.0f / kAcross) - 1.0f; };
+        for (int tile = 0; tile < kAcross * kAcross; ++tile) {
+            const int x = tile % kAcross;
+            const int y = tile / kAcross;
+            const std::array corners{clip(x, y), clip(x, y + 1), clip(x + 1, y + 1), clip(x + 1, y)};
+            const auto first = static_cast<std::uint32_t>(vertices.size());
+            for (std::size_t i = 0; i < corners.size(); ++i) vertices.push_back({corners[i], corners[(i + 2) % 4]});
+            triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+
+    std::vector<OverlayVertex> vertices;
+    std::vector<std::uint32_t> triangles;
+};
+
 template <class T>
 void Stream(GLenum target, const GpuObject& buffer, std::span<const T> data) {
     glBindBuffer(target, buffer.Id());
@@ -93,7 +111,7 @@ unsigned GpuDevice::Generation() {
 }
 
 bool GpuDevice::CanDrawInto(PixelFormat format) const {
-    if (format == PixelFormat::Rgba8) return true;
+    if (format == PixelFormat::Rgba8 || format == PixelFormat::RgUint) return true;
     return format == PixelFormat::RFloat ? drawsFloats : drawsHalfFloats;
 }
 
@@ -184,6 +202,11 @@ void GpuDevice::DrawFullScreen() {
         {{{-1, -1}, {0, 0}}, {{-1, 1}, {0, 1}}, {{1, 1}, {1, 1}}, {{1, -1}, {1, 0}}}};
     static constexpr std::array<std::uint32_t, 6> kTriangles{0, 1, 2, 0, 2, 3};
     DrawFlat(kCorners, kTriangles);
+}
+
+void GpuDevice::DrawSkyTiles() {
+    static const SkyTiles tiles;
+    DrawFlat(tiles.vertices, tiles.triangles);
 }
 
 void GpuDevice::DrawFlat(std::span<const OverlayVertex> vertices, std::span<const std::uint32_t> indices) {

@@ -56,6 +56,8 @@ public:
     void DrawInstances(const Mesh& mesh, std::size_t subMesh, int studDetail, std::size_t first, std::size_t count);
     /// Covers the viewport at the far plane, with uv from 0 to 1.
     void DrawFullScreen();
+    /// Covers it with small rectangles, so that a shader can drop some. A corner's uv is the opposite corner.
+    void DrawSkyTiles();
     void DrawFlat(std::span<const OverlayVertex> vertices, std::span<const std::uint32_t> triangles);
 
     void EndFrame();

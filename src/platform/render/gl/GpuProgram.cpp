@@ -15,6 +15,7 @@ constexpr const char* kSharedPrelude = R"(#version 300 es
 precision highp float;
 precision highp int;
 precision highp sampler2D;
+precision highp usampler2D;
 uniform mat4 _ViewProjection;
 uniform vec3 _CameraPosition;
 uniform float _PixelSize;
@@ -31,9 +32,8 @@ vec3 WorldPosition() { return vec4(aPosition, 1.0) * aRows; }
 vec3 WorldNormal() { return normalize(vec4(aNormal, 0.0) * aRows); }
 )";
 
-constexpr const char* kFragmentPrelude = R"(#define varying in
-out vec4 fragColor;
-)";
+constexpr const char* kFragmentPrelude = "#define varying in\nout vec4 fragColor;\n";
+constexpr const char* kBitsFragmentPrelude = "#define varying in\nout uvec4 fragBits;\n";
 
 using Message = std::array<char, 1024>;
 
@@ -60,18 +60,23 @@ const Properties::Value* FirstValue(std::span<const Properties* const> sources, 
     return nullptr;
 }
 
-void BindTexture(int unit, const Properties::Value* value) {
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_UNSIGNED_INT_SAMPLER_2D;
+}
+
+void BindTexture(int unit, GLenum type, const Properties::Value* value) {
     const auto* texture = std::get_if<std::shared_ptr<const Texture>>(value);
     // An upload binds its texture, so the unit is chosen first.
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture && *texture ? (*texture)->Upload() : Texture::White()->Upload());
+    if (texture && *texture) return glBindTexture(GL_TEXTURE_2D, (*texture)->Upload());
+    glBindTexture(GL_TEXTURE_2D, type == GL_SAMPLER_2D ? Texture::White()->Upload() : 0);
 }
 
 }  // namespace
 
 GpuProgram::GpuProgram(const ShaderPass& pass, std::string_view shaderName) : program(GpuObject::Kind::Program) {
     Attach(program.Id(), GL_VERTEX_SHADER, kVertexPrelude, pass.vertexSource);
-    Attach(program.Id(), GL_FRAGMENT_SHADER, kFragmentPrelude, pass.fragmentSource);
+    Attach(program.Id(), GL_FRAGMENT_SHADER, pass.writesBits ? kBitsFragmentPrelude : kFragmentPrelude, pass.fragmentSource);
     glLinkProgram(program.Id());
     GLint status = 0;
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &status);
@@ -101,7 +106,7 @@ void GpuProgram::FindUniforms() {
         GLenum type = 0;
         glGetActiveUniform(program.Id(), i, name.size(), nullptr, &size, &type, name.data());
         Uniform uniform{name.data(), glGetUniformLocation(program.Id(), name.data()), type};
-        if (type == GL_SAMPLER_2D) {
+        if (IsSampler(type)) {
             uniform.textureUnit = nextUnit++;
             glUniform1i(uniform.location, uniform.textureUnit);
         }
@@ -113,7 +118,7 @@ void GpuProgram::Use(std::span<const Properties* const> sources) {
     glUseProgram(program.Id());
     for (Uniform& uniform : uniforms) {
         const Properties::Value* value = FirstValue(sources, uniform.id);
-        uniform.type == GL_SAMPLER_2D ? BindTexture(uniform.textureUnit, value) : Send(uniform, value);
+        IsSampler(uniform.type) ? BindTexture(uniform.textureUnit, uniform.type, value) : Send(uniform, value);
     }
 }
 
