@@ -66,18 +66,28 @@ uniform sampler2D _Cube;
 
 const vec3 kFillTint = vec3(0.96, 0.99, 1.08);
 const vec3 kSunColor = vec3(0.43, 0.39, 0.29);
+const vec3 kSkyLight = vec3(0.0, 0.015, 0.05);
 const float kSeamWidth = 0.016;
 const float kBevelWidth = 0.075;
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
 
+float Lobe(float alignment, float tightness) {
+    float lobe = Saturate((alignment - 1.0) * tightness + 1.0);
+    lobe *= lobe;
+    return lobe * lobe;
+}
+
+// A spot from the camera's lamp, a tall streak beside it for upright curves, and the glow of the sky ahead on tops.
 float Highlight(vec3 reflected) {
-    vec3 lamp = _LightTop.w > 0.0 ? _LightTop.xyz : vec3(0.0, 0.7, -0.7);
-    float glint = Saturate(dot(reflected, lamp) * 5.0 - 4.0);
-    float sheen = Saturate(dot(reflected, vec3(0.4056, 0.8192, 0.4056)) * 2.5 - 1.5);
-    glint *= glint;
-    sheen *= sheen;
-    return 0.5 * glint * glint + 0.13 * sheen * sheen;
+    vec3 lamp = _LightTop.w > 0.0 ? _LightTop.xyz : vec3(0.0, 0.7071, -0.7071);
+    vec2 back = lamp.xz * 1.414;
+    vec2 aside = vec2(-back.y, back.x);
+    vec2 level = reflected.xz * inversesqrt(dot(reflected.xz, reflected.xz) + 0.02);
+    float spot = Lobe(dot(reflected, lamp), 4.0);
+    float streak = Lobe(dot(level, 0.6 * back + 0.8 * aside), 2.0) * Saturate(1.0 - 3.0 * reflected.y);
+    float glow = Lobe(dot(reflected.xz, 0.45 * aside - 0.65 * back) + 0.61 * reflected.y, 1.3);
+    return 0.55 * spot + 0.2 * streak + 0.16 * glow;
 }
 
 void main() {
@@ -92,7 +102,7 @@ void main() {
     float width = kSeamWidth * (1.0 + 4.0 * _Bold);
     float seam = Saturate((width - toEdge) / pixel + 0.8) * Saturate(0.25 + 1.5 * width / pixel) * _Seam * (1.0 - _Outline);
     float bevel = Saturate(1.0 - toEdge / kBevelWidth);
-    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * (0.05 + 0.22 * paint.a * sun)) * _Gloss;
+    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * (0.07 + 0.3 * paint.a * sun)) * _Gloss;
     vec3 light = mirror.w * kFillTint + paint.a * sun * kSunColor;
 
 #ifdef GROUND
@@ -116,5 +126,6 @@ void main() {
     // Plastic grows richer in the shade, not greyer: a yellow turns towards orange, never olive.
     float peak = max(max(color.r, color.g), max(color.b, 0.01));
     vec3 lit = color.rgb * light * mix(color.rgb / peak, vec3(1.0), Saturate(0.15 + 0.9 * light.g));
+    lit += kSkyLight * (1.0 - paint.a * sun);
     fragColor = vec4(mix(lit, vec3(1.0), shine) * (1.0 - seam), color.a);
 }

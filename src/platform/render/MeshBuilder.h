@@ -17,7 +17,7 @@ public:
 
     // These apply to what is added from now on.
     Color color = kWhite;
-    Vec2 uv{0, 0};  ///< Of every vertex but the studs.
+    Vec2 uv{0, 0};      ///< Of every vertex but the studs.
     Mat4 transform{1};  ///< Turns and moves only.
     std::size_t subMesh = 0;
 

@@ -75,17 +75,14 @@ void AddTop(MeshBuilder& builder, const FamilySource& family, iVector2 size) {
 
 Mesh TileMesh(const FamilySource& family, iVector2 size) {
     MeshBuilder builder;
+    // The terrain shader traces a stud in every cell of a face whose uv gives their size.
+    if (family.studs) builder.uv = {kStudRadius, Terrain::kStudHeight};
     AddTop(builder, family, size);
+    builder.uv = {0, 0};
     const Vec2 min(-0.5f);
     const Vec2 max = min + Vec2(size.x, size.y);
     const Vec2 corners[] = {min, {max.x, min.y}, max, {min.x, max.y}};
     for (int side = 0; side < 4; ++side) AddSide(builder, corners[side], corners[(side + 1) % 4], family.seams);
-    if (family.studs) {
-        builder.color.a = 0;
-        ForEachCell({0, 0}, size, [&](iVector2 cell) {
-            builder.Stud({cell.x, kTop, cell.y}, kUp, kStudRadius, Terrain::kStudHeight);
-        });
-    }
     return builder.Build();
 }
 

@@ -76,7 +76,8 @@ void BindTexture(int unit, GLenum type, const Properties::Value* value) {
 
 GpuProgram::GpuProgram(const ShaderPass& pass, std::string_view shaderName) : program(GpuObject::Kind::Program) {
     Attach(program.Id(), GL_VERTEX_SHADER, kVertexPrelude, pass.vertexSource);
-    Attach(program.Id(), GL_FRAGMENT_SHADER, pass.writesBits ? kBitsFragmentPrelude : kFragmentPrelude, pass.fragmentSource);
+    Attach(program.Id(), GL_FRAGMENT_SHADER, pass.writesBits ? kBitsFragmentPrelude : kFragmentPrelude,
+           pass.fragmentSource);
     glLinkProgram(program.Id());
     GLint status = 0;
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &status);
