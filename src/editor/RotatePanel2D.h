@@ -16,6 +16,7 @@ public:
     void ToogleShow();
     void ClosePanel();
 
+    void OnDisable() override;
     void OnPointerClick(PointerEvent& event) override;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Curve.h"
-#include "platform/math/Vector.h"
+#include "platform/math/Geometry.h"
 
 namespace kv {
 
@@ -29,6 +29,9 @@ public:
     /// The player moved the camera: the flight leaves it alone for a second.
     void LockReplayCamera();
 
+    /// What the camera is flying to, if that has bounds.
+    [[nodiscard]] const std::optional<Bounds>& NextBounds() const { return nextBounds; }
+
     void Update();
 
     /// How much of a flight is left, by how much of its time is left: 1 at 1, and 0 at 0.
@@ -50,6 +53,7 @@ private:
     float cameraHold = 0;  ///< Seconds.
 
     const Replay::BaseAction* next = nullptr;  ///< What the camera is flying to.
+    std::optional<Bounds> nextBounds;
     Vec3 oldLocation = kZero;
     Vec3 nextLocation = kZero;
 };

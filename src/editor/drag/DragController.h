@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/gui/events/PointerEvent.h"
 
 namespace kv {
@@ -12,8 +10,8 @@ class PieceObject;
 namespace DragController {
 
 void BeginDrag(const PointerEvent& event, PieceObject& brick);
-/// Follows the pointer. False when the selection has vanished, which ends the drag.
-bool Drag(const PointerEvent& event);
+// Both do nothing while no drag is under way.
+void Drag();
 void EndDrag();
 
 /// The first resting brick or tile under the pointer; null when there is none. Valid for this frame.

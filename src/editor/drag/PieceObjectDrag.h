@@ -19,14 +19,12 @@ public:
 
     /// Gives one to every brick that is created from now on, outside races.
     static void AddToNewBricks();
-    /// Lets go of the dragged brick, as the release of the pointer would.
-    static void EndDrag();
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerClick(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
-    void OnEndDrag(PointerEvent&) override { EndDrag(); }
+    void OnEndDrag(PointerEvent& event) override;
 
 private:
     PieceObject& pieceObject;  ///< On the same object.

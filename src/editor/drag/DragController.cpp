@@ -1,0 +1,118 @@
+#include "editor/drag/DragController.h"
+
+#include "editor/IPalette.h"
+#include "editor/MyPhysicsRaycaster.h"
+#include "editor/Pointing.h"
+#include "editor/drag/FaceSnap.h"
+#include "editor/drag/NodeSnap.h"
+#include "editor/drag/Settling.h"
+#include "history/SaveLoadGame.h"
+#include "history/actions/DeleteAction.h"
+#include "history/actions/PositionAction.h"
+#include "model/GameManager.h"
+#include "model/IShadowMap.h"
+#include "model/PieceObject.h"
+#include "platform/core/ProcessState.h"
+
+namespace kv::DragController {
+namespace {
+
+constexpr float kGrabDepth = 0.1f;
+
+struct RunningDrag {
+    DragData data;
+    FaceSnap faceSnap;
+    NodeSnap nodeSnap;
+    bool success = false;  ///< The last move found a place.
+    NodeSnap::Result snapState = NodeSnap::Result::None;
+};
+ProcessState<std::optional<RunningDrag>> running;
+
+/// Just inside the surface where the brick was pressed; its origin when it came from the palette.
+Vec3 GrabPoint(const PointerEvent& event, const PieceObject& brick) {
+    const SceneObject* pressed = event.pressRaycast.object;
+    if (!pressed || !pressed->IsUnder(brick.Object())) return kZero;
+    const Vec3 point = brick.Object().InverseTransformPoint(event.pressRaycast.worldPosition);
+    return point - Normalized(point) * kGrabDepth;
+}
+
+/// Null when there is no drag, or when its bricks have since been deselected or destroyed, which ends it.
+RunningDrag* Current() {
+    std::optional<RunningDrag>& drag = *running;
+    if (drag && (!drag->data.IsWhole() || &drag->data.Selected() != GameManager::SelectedPiece())) {
+        drag->data.SetLayer(Layer::Brick);
+        drag.reset();
+    }
+    return drag ? &*drag : nullptr;
+}
+
+bool MoveFreely(RunningDrag& drag, const Ray& ray) {
+    drag.faceSnap.SetSnapFaceBNull();
+    const auto [isFree, lastOverlap] = drag.data.MoveAlongRay(ray);
+    return (lastOverlap && drag.faceSnap.FindSnapFaceByCollider(drag.data, ray, *lastOverlap)) || isFree;
+}
+
+void Process(RunningDrag& drag) {
+    const Ray ray = MyPhysicsRaycaster::LastRay();
+    drag.nodeSnap.Undo(drag.data);
+    const bool placed = drag.faceSnap.MoveBySnapFaceB(drag.data, ray) || MoveFreely(drag, ray);
+    const RaycastResult* hit = GetFirstHitB();
+    drag.snapState = hit ? drag.nodeSnap.CheckSnapCtrl(drag.data, ray, *hit) : NodeSnap::Result::None;
+    drag.success = placed || drag.snapState != NodeSnap::Result::None;
+}
+
+/// On a user model slot the brick is stored; anywhere else on the palette the group is deleted.
+void DropOnPalette(const DragData& drag) {
+    Bricks doomed = drag.Members();
+    doomed.front() = &drag.Selected();
+    if (const IPalette::ModelSlot store = Published<IPalette>::Get()->HoveredModelSlot()) {
+        if (drag.ResetToBegin(AudioName::switch_6)) store(drag.Selected());
+        return;
+    }
+    if (drag.ResetToBegin(AudioName::fail_3)) Replay::DeleteAction::Push(doomed);
+    SaveLoadGame::SetDirty();
+}
+
+void DropInScene(const RunningDrag& drag) {
+    if (!drag.success) {
+        drag.data.ResetToBegin(AudioName::fail_3);
+        return;
+    }
+    if (drag.snapState == NodeSnap::Result::Model) {
+        drag.data.SetLayer(Layer::Brick);
+    } else {
+        drag.data.Selected().StartRoutine(CheckGrounded(drag.data));
+    }
+    SaveLoadGame::SetDirty();
+}
+
+}  // namespace
+
+void BeginDrag(const PointerEvent& event, PieceObject& brick) {
+    const Bricks group = Replay::PositionAction::Push();
+    Shadows::RemoveGroup(group);
+    running->emplace(RunningDrag{DragData(brick, group, GrabPoint(event, brick))}).data.SetLayer(Layer::Dragged);
+}
+
+void Drag() {
+    RunningDrag* drag = Current();
+    if (!drag) return;
+    const int layer = Pointing::IsOverPalette() ? Layer::OverPalette : Layer::Dragged;
+    if (drag->data.Selected().layer() != layer) drag->data.SetLayer(layer);
+    if (layer == Layer::Dragged) Process(*drag);
+}
+
+void EndDrag() {
+    if (!Current()) return;
+    const RunningDrag drag = *std::exchange(*running, std::nullopt);
+    drag.data.Selected().layer() == Layer::OverPalette ? DropOnPalette(drag.data) : DropInScene(drag);
+}
+
+const RaycastResult* GetFirstHitB() {
+    for (const RaycastResult& hit : Pointing::Hits()) {
+        if (hit.object && hit.object->IsOn(Mask::Resting) && hit.object->GetAbove<PieceObject>()) return &hit;
+    }
+    return nullptr;
+}
+
+}  // namespace kv::DragController

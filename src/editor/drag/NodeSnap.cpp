@@ -1,0 +1,115 @@
+#include "editor/drag/NodeSnap.h"
+
+#include <array>
+#include <limits>
+
+#include "editor/drag/FaceSnap.h"
+#include "model/PieceNetworkObject.h"
+#include "model/PieceObject.h"
+#include "platform/gui/events/Raycaster.h"
+
+namespace kv {
+namespace {
+
+constexpr float kLeastFacing = 0.26f;  ///< Cosine between the pointer's ray and a face that counts as seen.
+constexpr float kReachSqr = 1;         ///< From the pointer's hit to node B.
+constexpr float kAlreadyFacing = -0.99f;
+
+/// Keeps the nearest of the nodes that it is shown; of equally near ones, the first.
+struct NearestNode {
+    Vec3 point;
+    float sqrDistance = std::numeric_limits<float>::max();
+    const NodePreDefine* node = nullptr;
+
+    void Consider(const NodePreDefine& candidate) {
+        const float candidateDistance = SqrLength(candidate.worldPosition() - point);
+        if (candidateDistance >= sqrDistance) return;
+        sqrDistance = candidateDistance;
+        node = &candidate;
+    }
+};
+
+const NodePreDefine* FindClosetNodeFowardCamera(const PieceObject& brick, const Ray& ray, Vec3 point) {
+    NearestNode nearest{point, kReachSqr};
+    for (const FaceObject* face : brick.Faces()) {
+        if (Dot(ray.direction, face->worldDirection()) >= -kLeastFacing) continue;
+        if (const NodePreDefine* node = face->FindClosetNode(point, kReachSqr)) nearest.Consider(*node);
+    }
+    return nearest.node;
+}
+
+bool StaysOnLattice(const NodePreDefine& a, const NodePreDefine& b) {
+    return !IsCenterBlocked(a, b) && !IsCenterBlocked(b, a);
+}
+
+/// The nodes to try, in order: one that the brick prefers for a lone stud, and the nearest. Either may be null.
+std::array<const NodePreDefine*, 2> FindClosetConnectMaybe(const PieceObject& selected, const NodePreDefine& b) {
+    const NodePreDefine* preferred = nullptr;
+    NearestNode nearest{b.worldPosition()};
+    for (const FaceObject* face : selected.Faces()) {
+        for (const NodePreDefine& a : face->Nodes()) {
+            if (!a.ConnectOnlyPossible(b) || !StaysOnLattice(a, b)) continue;
+            if (a.HasFlags(NodeType::Prefer | NodeType::Single) && b.face().Nodes().size() == 1) preferred = &a;
+            nearest.Consider(a);
+        }
+    }
+    return {preferred, nearest.node};
+}
+
+/// Slides the whole model, unturned, so that its nearest free node among its other bricks lies on `b`.
+bool SnapModel(PieceObject& selected, const NodePreDefine& b) {
+    NearestNode nearest{b.worldPosition()};
+    for (const FaceObject* face : selected.parent()->drag().GetFaceByDirection(b.worldDirection())) {
+        if (&face->pieceObject() == &selected) continue;
+        for (const NodePreDefine& a : face->Nodes()) {
+            if (a.ConnectOnlyPossiblePM(b) && StaysOnLattice(a, b)) nearest.Consider(a);
+        }
+    }
+    if (!nearest.node) return false;
+    const Vec3 start = selected.position();
+    selected.AddForceTesting(PieceObject::SnapToB(*nearest.node, b));
+    if (!selected.OverlapBox2_Parent()) return true;
+    selected.SetPositionTesting(start);
+    return false;
+}
+
+}  // namespace
+
+NodeSnap::Result NodeSnap::CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit) {
+    const auto* pointed = hit.object->Get<PieceObject>();
+    if (!pointed || !drag.CarriesNothing()) return Result::None;
+    const NodePreDefine* b = FindClosetNodeFowardCamera(*pointed, ray, hit.worldPosition);
+    if (!b) return Result::None;
+
+    PieceObject& selected = drag.Selected();
+    for (const NodePreDefine* a : FindClosetConnectMaybe(selected, *b)) {
+        if (a && TrySnap(drag, *a, *b)) return Result::Brick;
+    }
+    return selected.parent() && SnapModel(selected, *b) ? Result::Model : Result::None;
+}
+
+bool NodeSnap::TrySnap(const DragData& drag, const NodePreDefine& a, const NodePreDefine& b) {
+    PieceObject& selected = drag.Selected();
+    before = {selected.root().Position(), selected.root().Rotation()};
+    const FaceObject& faceB = b.face();
+    const bool needRotate = Dot(faceB.worldDirection(), a.worldDirection()) > kAlreadyFacing;
+    for (const Vec3 up : {faceB.Up(), -faceB.Up(), faceB.Right(), -faceB.Right()}) {
+        if (needRotate) a.face().SetRotation(LookRotation(-faceB.worldDirection(), up));
+        selected.AddForceTesting(PieceObject::SnapToB(a, b));
+        if (!drag.OverlapGroup()) return true;
+        if (!needRotate) break;
+    }
+    Undo(drag);
+    return false;
+}
+
+void NodeSnap::Undo(const DragData& drag) {
+    const std::optional<Pose> pose = std::exchange(before, std::nullopt);
+    if (!pose) return;
+    const PieceObject& selected = drag.Selected();
+    const bool turned = selected.root().Rotation() != pose->rotation;
+    selected.root().SetPose(pose->position, pose->rotation);
+    if (turned && selected.parent()) selected.parent()->SetDirty();
+}
+
+}  // namespace kv
