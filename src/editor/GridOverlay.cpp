@@ -58,9 +58,8 @@ void GridOverlay::SetActive(bool active) {
 }
 
 std::uint8_t GridOverlay::ConvertYposToHeight_FlattenOnly(float y) {
-    constexpr float kHeightStep = 0.4f;
     constexpr float kAboveBase = 0.21f;  ///< Tiles stand at -0.2; the rest is room for rounding.
-    return static_cast<std::uint8_t>(Clamp(std::floor((y + kAboveBase) / kHeightStep), 0, 255));
+    return static_cast<std::uint8_t>(Clamp(std::floor((y + kAboveBase) / Terrain::kStep), 0, 255));
 }
 
 void GridOverlay::Describe(Fields& fields) {
@@ -147,10 +146,10 @@ void GridOverlay::Dab(iVector2 cell) const {
             return Push<FlattenAction>(cell, size, ConvertYposToHeight_FlattenOnly(stroke->pressedY));
         case BrushAction::Coloring:
             return Push<ColoringAction>(cell, size, palette ? palette->SampledColor(lastPanel) : 0);
-        case BrushAction::Knob1: return Push<KnobAction>(cell, size, 11);
-        case BrushAction::Knob2: return Push<KnobAction>(cell, size, 12);
-        case BrushAction::KnobM: return Push<KnobAction>(cell, size, 2);
-        case BrushAction::Knob0: return Push<KnobAction>(cell, size, 0);
+        case BrushAction::Knob1: return Push<KnobAction>(cell, size, Terrain::Knob1);
+        case BrushAction::Knob2: return Push<KnobAction>(cell, size, Terrain::Knob2);
+        case BrushAction::KnobM: return Push<KnobAction>(cell, size, Terrain::KnobM);
+        case BrushAction::Knob0: return Push<KnobAction>(cell, size, Terrain::Knob0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "editor/RotatePanel2D.h"
 #include "editor/camera/CameraKeys.h"
 #include "editor/drag/DragController.h"
+#include "editor/drag/PieceObjectDrag.h"
 #include "history/ActionManager.h"
 #include "history/Seams.h"
 #include "history/actions/SelectAction.h"
@@ -171,6 +172,8 @@ void InputManager::OnCreate() {
     BuildSceneSignals::Get().loaded.Connect(*this, [this](bool isReplay) {
         if (!isReplay) state = SceneType::LocalScene;
     });
+    if (CurrentSceneType() == kv::SceneType::IsRacing) return;
+    PieceObject::Created().Connect(*this, [](PieceObject& brick) { brick.Object().Add<PieceObjectDrag>(brick); });
 }
 
 void InputManager::Update() {

@@ -5,7 +5,8 @@
 
 namespace kv {
 
-/// Turns keys into the editor's commands, and runs the clock of the input lock. It sits on the scene's hub.
+/// Turns keys into the editor's commands, runs the clock of the input lock, and gives each new brick its pointer
+/// handler. It sits on the scene's hub.
 class InputManager final : public Component {
 public:
     /// What keys and presses on bricks mean at the moment.

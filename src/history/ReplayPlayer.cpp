@@ -107,9 +107,8 @@ void ReplayPlayer::MoveCamera(Replay::BaseAction& action, float partLeft) {
         next = &action;
         oldLocation = nextLocation = camera.Object().Position();
         const std::optional<Bounds> box = action.GetBounds();
-        if (box && IsPlausible(box->Min()) && IsPlausible(box->Max())) {
-            nextLocation = ReplayCamera::FindNextLocation(camera, *box);
-        }
+        nextBounds = box && IsPlausible(box->Min()) && IsPlausible(box->Max()) ? box : std::nullopt;
+        if (nextBounds) nextLocation = ReplayCamera::FindNextLocation(camera, *nextBounds);
     }
     if (cameraHold > 0) {
         cameraHold -= Time::Delta();

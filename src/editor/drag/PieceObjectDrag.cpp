@@ -34,12 +34,6 @@ void ToggleReplay(ReplayPlayer& player, Vec2 screenPoint) {
 
 }  // namespace
 
-void PieceObjectDrag::AddToNewBricks() {
-    PieceObject::Created().Connect([](PieceObject& brick) {
-        if (CurrentSceneType() != SceneType::IsRacing) brick.Object().Add<PieceObjectDrag>(brick);
-    });
-}
-
 void PieceObjectDrag::OnPointerDown(PointerEvent& event) {
     if (IsEditing()) {
         PieceObject* selection = pieceObject.isRoom() ? nullptr : &pieceObject;

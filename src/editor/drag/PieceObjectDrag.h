@@ -17,9 +17,6 @@ class PieceObjectDrag final : public Component,
 public:
     explicit PieceObjectDrag(PieceObject& brick) : pieceObject(brick) {}
 
-    /// Gives one to every brick that is created from now on, outside races.
-    static void AddToNewBricks();
-
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerClick(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
