@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "ui/DimCanvas.h"
 
 namespace kv::drive {

@@ -3,6 +3,7 @@
 #include "history/ActionManager.h"
 #include "history/SaveLoadGame.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 
 namespace kv::drive {
 namespace {
