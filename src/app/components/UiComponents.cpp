@@ -6,6 +6,8 @@
 #include "ui/Buttons.h"
 #include "ui/DimCanvas.h"
 #include "ui/Fitting.h"
+#include "ui/SaveLoadManager.h"
+#include "ui/SaveSlotUI.h"
 #include "ui/ScalerUI.h"
 #include "ui/menus/OptionsCanvas.h"
 
@@ -14,6 +16,8 @@ namespace kv {
 void RegisterUiComponents() {
     ComponentTable::Add<DensityScaler>("DensityScaler");
     ComponentTable::Add<ClickButton>("ClickButton");
+    ComponentTable::Add<SaveLoadManager>("SaveLoadManager");
+    ComponentTable::Add<SaveSlotUI>("SaveSlotUI");
     ComponentTable::Add<Button2D>("Button2D");
     ComponentTable::Add<Button2DUndoRedo>("Button2DUndoRedo");
     ComponentTable::Add<ButtonPC>("ButtonPC");

@@ -1,0 +1,216 @@
+#include "history/RandomEditor.h"
+
+#include <algorithm>
+#include <array>
+
+#include "history/actions/ConnectActions.h"
+#include "history/actions/DeleteAction.h"
+#include "history/actions/LookActions.h"
+#include "history/actions/PositionAction.h"
+#include "history/actions/SelectAction.h"
+#include "history/actions/SpawnPiece.h"
+#include "history/actions/TerrainActions.h"
+#include "model/GameManager.h"
+#include "model/GroupFirstOnly.h"
+#include "model/PieceNetworkObject.h"
+#include "model/ResourcesManager.h"
+#include "model/UniqueIds.h"
+#include "support/BuildScene.h"
+#include "world/TMap.h"
+
+namespace kv {
+namespace {
+
+using namespace Replay;
+
+constexpr int kPatch = 12;  ///< Cells, from the corner of the grid, so that its edges take part.
+constexpr float kHigh = 30;
+constexpr std::array kTypes{BuildScene::kBrick, "Bricks/Brick 2x1.45x2", "Plates/Plate 4x0.65x2",
+                            "Wheels/Axle 4x0.65x2"};
+
+/// The selection, unless it is fixed to the ground.
+PieceObject* Movable() {
+    PieceObject* selected = GameManager::SelectedPiece();
+    return selected != nullptr && !selected->isGroundLocked() ? selected : nullptr;
+}
+
+bool Overlaps(const Bricks& group) {
+    return std::ranges::any_of(group, &PieceObject::OverlapBox2_Parent);
+}
+
+/// Every height in these scenes is a whole number of twentieths.
+void LowerUntilItRests(const Bricks& group) {
+    GroupFirstOnly::SetLayer(group, Layer::Dragged);
+    for (const float step : {0.4f, 0.05f}) {
+        while (!Overlaps(group) && group.front()->position().y > 0) GroupFirstOnly::MoveGroup(group, kDown * step);
+        GroupFirstOnly::MoveGroup(group, kUp * step);
+    }
+    GroupFirstOnly::SetLayer(group, Layer::Brick);
+}
+
+}  // namespace
+
+std::string_view RandomEditor::Edit() {
+    struct Kind {
+        std::string_view name;
+        int weight;
+        void (RandomEditor::*make)();
+    };
+    static constexpr Kind kKinds[] = {
+        {"spawn", 5, &RandomEditor::Spawn},
+        {"spawn a model", 1, &RandomEditor::SpawnCopyOfModel},
+        {"spawn a wheel", 2, &RandomEditor::SpawnWheel},
+        {"select", 9, &RandomEditor::Select},
+        {"drag", 5, &RandomEditor::Drag},
+        {"rotate", 2, &RandomEditor::Rotate},
+        {"duplicate", 2, &RandomEditor::Duplicate},
+        {"delete", 3, &RandomEditor::Delete},
+        {"connect", 8, &RandomEditor::Connect},
+        {"disconnect", 5, &RandomEditor::Disconnect},
+        {"disconnect from the ground", 2, &RandomEditor::DisconnectFromGround},
+        {"pin", 7, &RandomEditor::TogglePin},
+        {"colour", 1, &RandomEditor::Colour},
+        {"decal", 1, &RandomEditor::Decal},
+        {"sky", 1, &RandomEditor::Sky},
+        {"brush", 5, &RandomEditor::Brush},
+    };
+    int total = 0;
+    for (const Kind& kind : kKinds) total += kind.weight;
+    const Kind* chosen = kKinds;
+    for (int left = Below(total); left >= chosen->weight; ++chosen) left -= chosen->weight;
+    (this->*chosen->make)();
+    return chosen->name;
+}
+
+Vec3 RandomEditor::Spot() {
+    const int x = Below(kPatch);
+    const int z = Below(kPatch);
+    return {x + 0.5f, kHigh, z + 0.5f};
+}
+
+PieceObject* RandomEditor::AnyBrick() {
+    Bricks bricks = UniqueIds::All();
+    std::erase_if(bricks, [](const PieceObject* brick) { return !brick->Object().IsActive(); });
+    return bricks.empty() ? nullptr : bricks[Below(static_cast<int>(bricks.size()))];
+}
+
+void RandomEditor::Carry() {
+    const Bricks group = PositionAction::Push();
+    const Vec3 move = Spot() - group.front()->position();
+    GroupFirstOnly::MoveGroup(group, {move.x, kHigh, move.z});
+    if (OneIn(8)) {
+        PositionAction::Cancel();
+    } else {
+        LowerUntilItRests(group);
+    }
+}
+
+void RandomEditor::Spawn() {
+    BuildScene::Spawn(Spot(), kTypes[Below(kTypes.size())]);
+    Carry();
+}
+
+void RandomEditor::SpawnCopyOfModel() {
+    const PieceObject* brick = AnyBrick();
+    if (brick == nullptr || brick->parent() == nullptr || brick->isGroundLocked()) return;
+    SpawnPiece::Push(brick->parent()->Clone(), 1);
+    Carry();
+}
+
+void RandomEditor::SpawnWheel() {
+    const PieceObject* axle = AnyBrick();
+    if (axle == nullptr || !axle->name().starts_with("Axle")) return;
+    for (const FaceObject* face : axle->Faces()) {
+        const NodePreDefine& pin = *face->first();
+        if (!pin.HasFlags(NodeType::Minus_Minus) || pin.Connected()) continue;
+        BuildScene::Spawn(pin.worldPosition() + pin.worldDirection() * 0.5f, "Wheels/Wheel 1x2x2", axle->rotation());
+        return;
+    }
+}
+
+void RandomEditor::Select() {
+    SelectAction::Push(OneIn(10) ? nullptr : AnyBrick());
+}
+
+void RandomEditor::Drag() {
+    if (Movable() != nullptr) Carry();
+}
+
+void RandomEditor::Rotate() {
+    PieceObject* brick = Movable();
+    if (brick == nullptr) return;
+    RotateAction::Push();
+    for (int turns = Below(3); turns > 0 && RotateAction::MarkChanged(); --turns)
+        brick->Rotate(OneIn(5) ? kRight : kUp, 90);
+}
+
+void RandomEditor::Duplicate() {
+    PieceObject* source = Movable();
+    if (source == nullptr) return;
+    BuildScene::Actions().History().ClearRedoStack();
+    PieceObject* clone = nullptr;
+    if (const PieceNetworkObject* model = source->parent()) {
+        const auto index = std::ranges::find(model->pieceList(), source) - model->pieceList().begin();
+        clone = ResourcesManager::SpawnNetwork(model->Clone())->pieceList()[index];
+    } else {
+        clone = ResourcesManager::SpawnPiece(source->Clone());
+    }
+    clone->AddForce(kUp * kHigh);
+    LowerUntilItRests({clone});
+    OneIn(5) ? clone->Destroy_Complete() : DuplicateAction::Push(*clone);
+}
+
+void RandomEditor::Delete() {
+    PieceObject* brick = Movable();
+    if (brick == nullptr) return;
+    Bricks group = PositionAction::Push();
+    group.front() = brick;
+    if (PositionAction::Cancel()) DeleteAction::Push(group);
+}
+
+void RandomEditor::Connect() {
+    if (PieceObject* brick = GameManager::SelectedPiece()) BuildScene::Connect(*brick);
+}
+
+void RandomEditor::Disconnect() {
+    DisconnectPM::Push();
+}
+
+void RandomEditor::DisconnectFromGround() {
+    DisconnectPM::PushFromGround();
+}
+
+void RandomEditor::TogglePin() {
+    PieceObject* brick = GameManager::SelectedPiece();
+    if (brick == nullptr) return;
+    const std::vector<ConnectionNodeDefine> pins = brick->FindConnectMaybe().pins;
+    if (!pins.empty()) ConnectMM::Push(pins[Below(static_cast<int>(pins.size()))]);
+}
+
+void RandomEditor::Colour() {
+    SetColorAction::Push(Below(32));
+}
+
+void RandomEditor::Decal() {
+    DecalApply::Push(static_cast<std::int16_t>(Below(5)));
+}
+
+void RandomEditor::Sky() {
+    SkyboxActon::Push(static_cast<std::uint8_t>(Below(5)));
+}
+
+void RandomEditor::Brush() {
+    constexpr std::array kFamilies{Terrain::Knob0, Terrain::Knob1, Terrain::Knob1, Terrain::Knob2, Terrain::KnobM};
+    const iVector2 cell{Below(kPatch), Below(kPatch)};
+    const int size = 1 + 2 * Below(4);
+    const auto value = static_cast<std::uint8_t>(Below(5));
+    switch (Below(5)) {
+        case 0: TerrainAction::Push(std::make_unique<RaiseAction>(cell, size)); break;
+        case 1: TerrainAction::Push(std::make_unique<LowerAction>(cell, size)); break;
+        case 2: TerrainAction::Push(std::make_unique<FlattenAction>(cell, size, value)); break;
+        case 3: TerrainAction::Push(std::make_unique<ColoringAction>(cell, size, value)); break;
+        default: TerrainAction::Push(std::make_unique<KnobAction>(cell, size, kFamilies[value]));
+    }
+}
+
+}  // namespace kv
