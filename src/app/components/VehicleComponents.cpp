@@ -15,12 +15,22 @@
 namespace kv {
 
 void RegisterVehicleComponents() {
+    ComponentTable::Add<CameraFollow>("CameraFollow");
+    ComponentTable::Add<CarControlBrake>("CarControlBrake");
+    ComponentTable::Add<CarControlNitro>("CarControlNitro");
+    ComponentTable::Add<CarControlSteering>("CarControlSteering");
+    ComponentTable::Add<VehicleBehaviour::EngineSoundManager>("EngineSoundManager");
     ComponentTable::Add<HeliRotorController>("HeliRotorController");
     ComponentTable::Add<HideObjectIfShadowsEnabled>("HideObjectIfShadowsEnabled");
+    ComponentTable::Add<LiveButton>("LiveButton");
+    ComponentTable::Add<LiveCanvas>("LiveCanvas");
+    ComponentTable::Add<LiveDPAD>("LiveDPAD");
     ComponentTable::Add<LiveMode>("LiveMode");
     ComponentTable::Add<MovingShadow>("MovingShadow");
     ComponentTable::Add<NitroCollider>("NitroCollider");
     ComponentTable::Add<SetRandomColorForMaterial>("SetRandomColorForMaterial");
+    ComponentTable::Add<VehicleBehaviour::Trails::TrailEmitter>("TrailEmitter");
+    ComponentTable::Add<WheelVehicle>("WheelVehicle");
 }
 
 }  // namespace kv
