@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "ui/Dialog.h"
 
 namespace kv {
 
@@ -12,7 +12,7 @@ class Text;
 class UiRect;
 
 /// The shared alert: a message and two captioned buttons. It never closes itself; its callback does.
-class AlertManager final : public Component {
+class AlertManager final : public Dialog {
 public:
     using Callback = std::function<void(AlertManager& alert, int button)>;
 
@@ -26,6 +26,7 @@ public:
     void ShowContentOnly(std::string content);
     void Close();
 
+    void Dismiss() override { Close(); }
     void Describe(Fields& fields) override;
     void Update() override;
 

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/Component.h"
+#include "ui/Dialog.h"
 
 namespace kv {
 
 class Text;
 
 /// The shared question. It closes before it calls back, so an answer may ask the next one.
-class AlertYesNo final : public Component {
+class AlertYesNo final : public Dialog {
 public:
     [[nodiscard]] static AlertYesNo& Instance();
     [[nodiscard]] static bool IsActive();
@@ -22,6 +22,7 @@ public:
     void No() { Answer(false); }
     void Close();
 
+    void Dismiss() override { No(); }
     void Describe(Fields& fields) override;
 
 private:

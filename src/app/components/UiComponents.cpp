@@ -9,7 +9,23 @@
 #include "ui/SaveLoadManager.h"
 #include "ui/SaveSlotUI.h"
 #include "ui/ScalerUI.h"
+#include "ui/career/Accelerometer2D.h"
+#include "ui/career/AlertEndRace.h"
+#include "ui/career/AlertRecharge.h"
+#include "ui/career/Banking2D.h"
+#include "ui/career/BrickShop2D.h"
+#include "ui/career/CareerPanel2D.h"
+#include "ui/career/MapSelect2D.h"
+#include "ui/career/NextButton2D.h"
+#include "ui/career/RaceMenuCanvas.h"
+#include "ui/career/Showcase.h"
+#include "ui/career/Wallet.h"
+#include "ui/menus/ButtonTabLevelSelect.h"
+#include "ui/menus/ControlsCanvas.h"
+#include "ui/menus/Diorama.h"
+#include "ui/menus/LevelSelectManager.h"
 #include "ui/menus/OptionsCanvas.h"
+#include "ui/menus/StartMenuCanvas.h"
 
 namespace kv {
 
@@ -32,6 +48,25 @@ void RegisterUiComponents() {
     ComponentTable::Add<SizeLimit>("SizeLimit");
     ComponentTable::Add<ScaleToFit>("ScaleToFit");
     ComponentTable::Add<OptionsCanvas>("OptionsCanvas");
+    ComponentTable::Add<StartMenuCanvas>("StartMenuCanvas");
+    ComponentTable::Add<LevelSelectManager>("LevelSelectManager");
+    ComponentTable::Add<ButtonTabLevelSelect>("ButtonTabLevelSelect");
+    ComponentTable::Add<Diorama>("Diorama");
+    ComponentTable::Add<ControlsCanvas>("ControlsCanvas");
+    ComponentTable::Add<ControlsRemapButton>("ControlsRemapButton");
+    ComponentTable::Add<Accelerometer2D>("Accelerometer2D");
+    ComponentTable::Add<AlertEndRace>("AlertEndRace");
+    ComponentTable::Add<AlertRecharge>("AlertRecharge");
+    ComponentTable::Add<Banking2D>("Banking2D");
+    ComponentTable::Add<CareerPanel2D>("CareerPanel2D");
+    ComponentTable::Add<MapSelect2D>("MapSelect2D");
+    ComponentTable::Add<NextButton2D>("NextButton2D");
+    ComponentTable::Add<Showcase>("Showcase");
+    ComponentTable::Add<Wallet>("Wallet");
+    ComponentTable::Add<BrickShop2D>("BrickShop2D");
+    ComponentTable::Add<ColorPicker>("ColorPicker");
+    ComponentTable::Add<RaceMenuCanvas>("RaceMenuCanvas");
+    ComponentTable::Add<Tab2D>("Tab2D");
 }
 
 }  // namespace kv

@@ -1,0 +1,82 @@
+#include "ui/menus/Diorama.h"
+
+#include "history/BinaryLocalScene.h"
+#include "history/SceneFile.h"
+#include "model/PieceNetworkObject.h"
+#include "model/ResourcesManager.h"
+#include "model/UniqueIds.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Template.h"
+#include "world/IsolateCamera.h"
+#include "world/RoomObject.h"
+#include "world/ShadowCamera.h"
+#include "world/TerrainManager.h"
+
+namespace kv {
+
+void Diorama::Describe(Fields& fields) {
+    fields("level", level);
+    fields.Required("skies", skies);
+    fields.Required("rig", rig);
+    fields.Required("camera", camera);
+    fields("levelView", levelView);
+    fields("lightFollows", lightFollows);
+}
+
+void Diorama::OnCreate() {
+    if (!level.empty()) Show(level);
+}
+
+void Diorama::AfterUpdate() {
+    if (lightFollows) IsolateCamera::ShaderCamera(*camera);
+}
+
+Camera& Diorama::GetCamera() const {
+    return *camera;
+}
+
+void Diorama::Show(const std::string& name) {
+    if (table) table->Destroy();
+    const ByteView image = SceneFile::Presave(name);
+    if (!Graphics::IsAvailable() || image.empty()) return;
+    if (const std::optional<BinaryLocalScene> scene = SceneFile::Read(image, name)) {
+        Build(*scene);
+        Aim(*scene);
+    }
+}
+
+void Diorama::Build(const BinaryLocalScene& scene) {
+    table = Instantiate("Shell/Table");
+    UniqueIds::NewScene(scene.total);
+    TerrainManager& terrain = *table->Get<TerrainManager>();
+    const Rooms rooms = terrain.NewGrid(scene.grid).value_or(Rooms());
+    const Bricks tiles(rooms.begin(), rooms.end());
+
+    for (const Piece& record : scene.pieceList) {
+        if (PieceObject* brick = ResourcesManager::SpawnPiece(record)) {
+            brick->Object().SetParent(table);
+            Shadows::AddRaw(*brick);
+        }
+    }
+    for (const PieceNetwork& record : scene.networkList) {
+        if (PieceNetworkObject* model = ResourcesManager::SpawnNetwork(record, tiles)) {
+            model->Object().SetParent(table);
+            model->AddShadow();
+        }
+    }
+    ShadowCamera::Instance()->RenderFirstTime();
+    terrain.StartBatching();
+}
+
+void Diorama::Aim(const BinaryLocalScene& scene) const {
+    camera->sky = skies[scene.skybox % skies.size()];
+    const Vec3 view = scene.cameraTarget - scene.camera;
+    rig->SetPose(scene.cameraTarget, LookRotation({view.x, 0, view.z}));
+    if (levelView) camera->Object().SetPose(scene.camera, LookRotation(view));
+    IsolateCamera::ShaderCamera(*camera);
+}
+
+}  // namespace kv
