@@ -15,6 +15,7 @@ constexpr int Ignore = 2;       ///< Out of every query for the length of one op
 constexpr int Pushed = 8;       ///< Bricks being pushed; the fixed side of a stud search; the car on the race result.
 constexpr int OverPalette = 9;  ///< Dragged bricks while the pointer is over the palette.
 constexpr int Probed = 10;      ///< A model while it is tested against the rest of the scene.
+constexpr int Thumbnail = 12;   ///< A brick while the palette draws its picture.
 constexpr int Dragged = 13;     ///< Also the moving side of a stud search.
 constexpr int Unseen = 14;      ///< Not drawn by the build camera.
 constexpr int Shadow = 15;      ///< Being drawn into the shadow map.

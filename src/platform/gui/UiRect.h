@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/gui/Placement.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace kv {
 

@@ -47,10 +47,6 @@ public:
         End,
     };
 
-    /// Ends the test drive or the flight; in a race, puts the player's car back on the track.
-    static void ReturnBuildMode();
-    /// Starts or stops the rotors of the selected brick's model where it stands.
-    static void PlayRotor();
     /// Where entry `index` of `count` lies from the menu's point, in canvas units.
     [[nodiscard]] static Vec2 OffsetOf(int index, int count);
 
@@ -66,6 +62,8 @@ public:
 
 private:
     using Entries = std::vector<ButtonName>;
+
+    static constexpr const char* HELICOPTER = "Helicopter";  ///< That entry's caption for a model that can fly.
 
     // These also set the captions that vary.
     [[nodiscard]] Entries CollectEntries() const;

@@ -3,18 +3,18 @@
 #include "editor/IHud.h"
 #include "editor/InputManager.h"
 #include "platform/scene/Component.h"
+#include "vehicles/VehicleTest.h"
 
 namespace kv {
 
 class AlertManager;
-class PieMenuSpawner;
 
 /// The HUD of the build, upgrade and race scenes: it switches its panels by one set of flags, and carries the commands
 /// that concern the whole scene.
 ///
 /// Fields, each optional: the panels "LeftPanel", "TopCanvas", "FloatingPanel", "LastPanel", "RotatePanel", "PieMenu".
 /// Actions: "ReplayButtonClicked", "ShowMenu".
-class UIManager final : public Component, public IHud {
+class UIManager final : public Component, public IHud, public ITestDriveHud {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -39,11 +39,10 @@ public:
     [[nodiscard]] IPieMenu* PieMenu() const override;
 
     /// `type` is TestDrive or Helicopter.
-    void ShowTestDrive(InputManager::SceneType type);
-    void CloseTestDrive();
+    void ShowTestDrive(InputManager::SceneType type) override;
+    void CloseTestDrive() override;
     void ShowReplay();
     void ShowSaveLoad();
-    static void SaveReturnCallback();
 
     /// Asks first when there are unsaved changes.
     void QuitToMainMenu();
@@ -51,10 +50,11 @@ public:
     void DoDelete() override;
 
 private:
-    static void QuitAlertCallback(AlertManager& alert, int index);
+    void SaveReturnCallback();
+    void QuitAlertCallback(AlertManager& alert, int index);
     static void OnTakeScreenshotEnd(AlertManager& alert, int index);
     Routine TakeScreenshot();
-    void ShowMenu() const;
+    void ShowMenu();
 
     UIState state = UIState::IdleLocal;
     UIState defaultState = UIState::IdleLocal;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "platform/gui/Text.h"
+#include "platform/gui/UiImage.h"
+
+namespace kv {
+
+class PieceObject;
+
+/// The tool buttons, which follow the selection.
+///
+/// Fields: "btnSwitch" and "btnConn"; where the scene has them, "btnCopy", "btnShow" and "btnPlay" with its "playIcon",
+/// "playCaption" and two "plays". Actions: "OnSwitch", "OnCopyClick", "OnConnectClick", "OnPlayClick".
+class TopLeftPanel final : public Component {
+public:
+    /// Switches the outlines on or off.
+    static void OnSwitch();
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    /// How the play button looks.
+    struct PlayLook {
+        void Describe(Fields& fields);
+
+        Sprite icon;
+        std::string caption;
+    };
+
+    void ShowSelectedBtn(const PieceObject* brick) const;
+    void ShowPlayButton(const PieceObject* brick) const;
+    void OnPlayClick() const;
+
+    Handle<SceneObject> btnSwitch;
+    Handle<SceneObject> btnConn;
+    Handle<SceneObject> btnCopy;
+    Handle<SceneObject> btnShow;  ///< Starts the build-up show.
+    Handle<SceneObject> btnPlay;
+    Handle<UiImage> playIcon;
+    Handle<Text> playCaption;
+    std::array<PlayLook, 2> plays;  ///< For a car, and for a model with rotors.
+};
+
+}  // namespace kv
