@@ -7,6 +7,7 @@
 #include "platform/device/MainLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Resources.h"
+#include "vehicles/GameOptions.h"
 
 namespace kv {
 namespace {
@@ -35,6 +36,7 @@ Game::Game(const Options& options) : engine(Completed(options.engine)) {
     Application::SetFullScreen(options.fullScreen);
     StartUp();
     Scene::Load(options.hub == Hub::Career ? "RaceMenu" : "StartMenu");
+    GameOptions::UpdateAudioMixer();
 }
 
 void Game::Run() {

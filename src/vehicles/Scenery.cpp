@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Quality.h"
 #include "platform/scene/Fields.h"
+#include "vehicles/GameOptions.h"
 
 namespace kv {
 
@@ -19,6 +20,7 @@ void SetRandomColorForMaterial::OnCreate() {
 
 void HideObjectIfShadowsEnabled::OnCreate() {
     const auto apply = [this] { Object().SetActive(!Quality::Shadows()); };
+    GameOptions::OnQualityChanged().Connect(*this, apply);
     apply();
 }
 
