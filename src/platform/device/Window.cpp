@@ -7,6 +7,8 @@
 
 #include "platform/Engine.h"
 #include "platform/device/Screen.h"
+#include "platform/render/Image.h"
+#include "platform/storage/Resources.h"
 
 namespace kv::Window {
 namespace {
@@ -44,6 +46,22 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+void ShowIcon() {
+    const Resource* drawing = Resources::Find("Device/Icon");
+    std::optional<Image> icon = drawing != nullptr ? Image::ReadSvg(drawing->bytes) : std::nullopt;
+    if (!icon) return;
+    const int pitch = icon->Width() * Image::kChannels;
+    Bytes topRowFirst;
+    for (int y = icon->Height() - 1; y >= 0; --y) {
+        const auto row = icon->Data().subspan(y * pitch, pitch);
+        topRowFirst.insert(topRowFirst.end(), row.begin(), row.end());
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon->Width(), icon->Height(),
+                                                              8 * Image::kChannels, pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 void Open(const EngineSettings& settings) {
@@ -61,6 +79,7 @@ void Open(const EngineSettings& settings) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
     if (!shown) return;
 
+    ShowIcon();
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(0);
     SyncSize();
