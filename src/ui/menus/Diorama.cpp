@@ -16,13 +16,18 @@
 #include "world/TerrainManager.h"
 
 namespace kv {
+namespace {
+
+constexpr float kOverviewDistance = 0.72f;  ///< Diagonals of the ground.
+
+}  // namespace
 
 void Diorama::Describe(Fields& fields) {
     fields("level", level);
     fields.Required("skies", skies);
     fields.Required("rig", rig);
     fields.Required("camera", camera);
-    fields("levelView", levelView);
+    fields("overview", overview);
     fields("lightFollows", lightFollows);
 }
 
@@ -75,7 +80,12 @@ void Diorama::Aim(const BinaryLocalScene& scene) const {
     camera->sky = skies[scene.skybox % skies.size()];
     const Vec3 view = scene.cameraTarget - scene.camera;
     rig->SetPose(scene.cameraTarget, LookRotation({view.x, 0, view.z}));
-    if (levelView) camera->Object().SetPose(scene.camera, LookRotation(view));
+    if (overview) {
+        const TerrainManager& terrain = *table->Get<TerrainManager>();
+        const Vec3 size(terrain.xCount(), 0, terrain.yCount());
+        rig->SetPosition(size / 2.0f);
+        camera->Object().SetLocalPosition(camera->Object().LocalRotation() * kBack * Length(size) * kOverviewDistance);
+    }
     IsolateCamera::ShaderCamera(*camera);
 }
 
