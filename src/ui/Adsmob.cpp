@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "ui/Publishing.h"
 #include "ui/career/CareerService.h"
+#include "vehicles/GameController.h"
 
 namespace kv::Adsmob {
 namespace {
@@ -58,11 +59,17 @@ void OnRewardedFailed() {
 }
 
 void OnRewardEarned() {
+    if (GameController::PlayerCar()) {
+        GameController::EarnReward(GameController::kRewardEarned);
+        return;
+    }
     CareerService::AddGems(kRewardGems);
     state->rewardedOutsideRace();
 }
 
+/// Also for an ad that could not be shown: a race is waiting for it to end.
 void OnRewardedClosed() {
+    if (GameController::PlayerCar()) GameController::EarnReward(GameController::kAdClosed);
     ReplaceRewarded();
 }
 

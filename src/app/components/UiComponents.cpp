@@ -6,6 +6,7 @@
 #include "ui/Buttons.h"
 #include "ui/DimCanvas.h"
 #include "ui/Fitting.h"
+#include "ui/PauseTrigger.h"
 #include "ui/SaveLoadManager.h"
 #include "ui/SaveSlotUI.h"
 #include "ui/ScalerUI.h"
@@ -67,6 +68,7 @@ void RegisterUiComponents() {
     ComponentTable::Add<ColorPicker>("ColorPicker");
     ComponentTable::Add<RaceMenuCanvas>("RaceMenuCanvas");
     ComponentTable::Add<Tab2D>("Tab2D");
+    ComponentTable::Add<PauseTrigger>("PauseTrigger");
 }
 
 }  // namespace kv

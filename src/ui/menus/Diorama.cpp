@@ -1,5 +1,7 @@
 #include "ui/menus/Diorama.h"
 
+#include <algorithm>
+
 #include "history/BinaryLocalScene.h"
 #include "history/SceneFile.h"
 #include "model/PieceNetworkObject.h"
@@ -9,6 +11,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "world/IsolateCamera.h"
 #include "world/RoomObject.h"
@@ -61,19 +64,17 @@ void Diorama::Build(const BinaryLocalScene& scene) {
     const Bricks tiles(rooms.begin(), rooms.end());
 
     for (const Piece& record : scene.pieceList) {
-        if (PieceObject* brick = ResourcesManager::SpawnPiece(record)) {
-            brick->Object().SetParent(table);
-            Shadows::AddRaw(*brick);
-        }
+        if (PieceObject* brick = ResourcesManager::SpawnPiece(record)) Shadows::AddRaw(*brick);
     }
     for (const PieceNetwork& record : scene.networkList) {
-        if (PieceNetworkObject* model = ResourcesManager::SpawnNetwork(record, tiles)) {
-            model->Object().SetParent(table);
-            model->AddShadow();
-        }
+        if (PieceNetworkObject* model = ResourcesManager::SpawnNetwork(record, tiles)) model->AddShadow();
     }
     ShadowCamera::Instance()->RenderFirstTime();
     terrain.StartBatching();
+
+    // All of that was made at the scene's root. It is to go when the table goes.
+    const std::vector made(std::ranges::find(Scene::Roots(), table.Get()) + 1, Scene::Roots().end());
+    for (SceneObject* object : made) object->SetParent(table);
 }
 
 void Diorama::Aim(const BinaryLocalScene& scene) const {

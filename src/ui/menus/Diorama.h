@@ -31,7 +31,7 @@ private:
     std::vector<std::shared_ptr<Material>> skies;
     Handle<SceneObject> rig;  ///< Stands at the point looked at, and carries the camera.
     Handle<Camera> camera;
-    bool overview = false;    ///< The camera stands back from the middle of the ground, by the size of that.
+    bool overview = false;     ///< The camera stands back from the middle of the ground, by the size of that.
     bool lightFollows = true;  ///< The lamps go round with the camera.
     Handle<SceneObject> table;
 };
