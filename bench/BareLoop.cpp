@@ -13,7 +13,8 @@ BareLoop::BareLoop(const Camera& camera)
     : viewProjection(View(camera).viewProjection), frame({Screen::Width(), Screen::Height(), 24, 4}) {
     for (const RenderList::Visible& item : RenderList::Instance().Cull(View(camera))) {
         const Mesh* mesh = item.renderer->mesh.get();
-        auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.mesh == mesh && r.studDetail == item.studDetail; });
+        auto run =
+            std::ranges::find_if(runs, [&](const Run& r) { return r.mesh == mesh && r.studDetail == item.studDetail; });
         if (run == runs.end()) run = runs.insert(run, {mesh, item.studDetail});
         run->rows.push_back(*item.rows);
     }

@@ -32,7 +32,8 @@ double MillisecondsOutsideDrawing(TestEngine& engine) {
 
 double BareMilliseconds() {
     BareLoop loop(*Camera::Main());
-    return MedianMilliseconds(kRuns, [&] { loop.Draw(); }, kWarmUpSeconds);
+    return MedianMilliseconds(
+        kRuns, [&] { loop.Draw(); }, kWarmUpSeconds);
 }
 
 void MeasureIdleObjects() {
@@ -60,14 +61,17 @@ void OpenTowers(BuildScene& scene, int bricks) {
     for (int layer = 0; layer < bricks / kBricksPerLayer; ++layer) {
         const int y = 3 * layer;
         const char* color = kColors[layer % std::size(kColors)];
-        text += layer % 2 == 0
-                    ? fmt::format("brick4x2 0 {0} 0 {1} *x3\nbrick4x2 0 {0} 10 {1} *x3\n"
-                                  "brick4x2 0 {0} 2 E {1} *z2\nbrick4x2 10 {0} 2 E {1} *z2\n", y, color)
-                    : fmt::format("brick4x2 0 {0} 0 E {1} *z3\nbrick4x2 10 {0} 0 E {1} *z3\n"
-                                  "brick4x2 2 {0} 0 {1} *x2\nbrick4x2 2 {0} 10 {1} *x2\n", y, color);
+        text += layer % 2 == 0 ? fmt::format(
+                                     "brick4x2 0 {0} 0 {1} *x3\nbrick4x2 0 {0} 10 {1} *x3\n"
+                                     "brick4x2 0 {0} 2 E {1} *z2\nbrick4x2 10 {0} 2 E {1} *z2\n",
+                                     y, color)
+                               : fmt::format(
+                                     "brick4x2 0 {0} 0 E {1} *z3\nbrick4x2 10 {0} 0 E {1} *z3\n"
+                                     "brick4x2 2 {0} 0 {1} *x2\nbrick4x2 2 {0} 10 {1} *x2\n",
+                                     y, color);
     }
     text += "end\n";
-    for (int row = 0; row < 5; ++row) text += fmt::format("place Block 6 {} *x5:13\n", 6 + 13 * row);
+    for (int row = 0; row < 5; ++row) text += fmt::format("place Block 5 {} *x5:13\n", 5 + 13 * row);
 
     bake::SceneText level("towers");
     level.Read(bake::TextLine::Split("towers", text));

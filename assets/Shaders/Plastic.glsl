@@ -1,9 +1,12 @@
 // Glossy plastic. Whatever is even across a flat face is worked out at the vertices.
-// Define GLASS for the see-through kind, FACETS to make that sparkle, DECAL for a picture on one face, and GROUND
-// for terrain.
+// Define GLASS for the see-through kind, FACETS to make that sparkle, DECAL for a picture on one face, GROUND for
+// terrain that may have studs and RIPPLES for water and ice.
 varying vec4 paint;    // The colour, and how squarely the sun meets the face.
 varying vec4 mirror;   // The line of sight as the face reflects it, and the light that is not the sun's.
 varying vec4 edges;
+#ifdef RIPPLES
+varying vec2 place;
+#endif
 #ifdef DECAL
 varying vec3 decalPoint;  // The picture's uv, and whether it may lie here.
 #endif
@@ -15,6 +18,7 @@ uniform vec4 _Upward;
 @vertex
 uniform sampler2D _LUT;
 uniform float _Brightness;
+uniform float _SideShade;  // Makes the steps of a hill readable.
 uniform vec4 _DirX, _DirY, _DirZ, _DecalMapFit;
 
 vec3 BaseColor() {
@@ -32,24 +36,28 @@ float FillLight(vec3 position, vec3 normal) {
     vec3 top = lampsSet ? _LightTop.xyz : normalize(toEye + vec3(0.0, 1.0, 0.0));
     vec3 aside = lampsSet ? normalize(_Upward.xyz - _CameraPosition) + 0.42 * _LightBack.xyz : vec3(-top.z, 0.0, top.x);
     float lamp = max(dot(normal, normalize(top + 0.55 * aside)), 0.0) * (lampsSet ? _LightTop.w : 1.0);
-    float stud = aUv.x < 0.0 ? 0.2 * aUv.y - 0.16 : 0.0;
-    return 0.68 - 0.09 * normal.y + 0.27 * lamp * (1.0 - 0.6 * normal.y) + stud;
+    float stud = aUv.x < 0.0 ? (0.1 + 0.14 * normal.y) * aUv.y - 0.2 : 0.0;
+    return 0.71 - 0.11 * normal.y + 0.24 * lamp * (1.0 - 0.55 * normal.y) + stud - _SideShade * (1.0 - normal.y);
 }
 
 void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
-    paint = vec4(BaseColor(), max(dot(normal, kToSun), 0.0) * (0.7 + 0.3 * normal.y));
+    paint = vec4(BaseColor(), max(dot(normal, kToSun), 0.0) * (0.6 + 0.4 * normal.y));
     mirror = vec4(reflect(position - _CameraPosition, normal), FillLight(position, normal));
     edges = aEdges;
 #ifdef GROUND
     studded = vec4(position.xz, aUv);
 #endif
+#ifdef RIPPLES
+    place = position.xz;
+#endif
     PlaceInShadowMap(position, normal);
 #ifdef DECAL
     vec2 onFace = vec2(dot(aPosition, _DirX.xyz), dot(aPosition, _DirY.xyz));
     // The face's "up" axis is the one that pointed down on screen when the decal was laid.
-    decalPoint = vec3(1.0 - (onFace * _DecalMapFit.xy + _DecalMapFit.zw), aColor.a * step(0.2, dot(aNormal, _DirZ.xyz)));
+    vec2 uv = onFace * _DecalMapFit.xy + _DecalMapFit.zw;
+    decalPoint = vec3(uv.x, 1.0 - uv.y, aColor.a * step(0.2, dot(aNormal, _DirZ.xyz)));
 #endif
     gl_Position = _ViewProjection * vec4(position, 1.0);
 }
@@ -64,8 +72,8 @@ uniform sampler2D _DecalMap;
 uniform sampler2D _RefractTex;
 uniform sampler2D _Cube;
 
-const vec3 kFillTint = vec3(0.96, 0.99, 1.08);
-const vec3 kSunColor = vec3(0.43, 0.39, 0.29);
+const vec3 kFillTint = vec3(0.975, 0.99, 1.05);
+const vec3 kSunColor = vec3(0.40, 0.37, 0.29);
 const vec3 kSkyLight = vec3(0.0, 0.015, 0.05);
 const float kSeamWidth = 0.016;
 const float kBevelWidth = 0.075;
@@ -102,13 +110,21 @@ void main() {
     float width = kSeamWidth * (1.0 + 4.0 * _Bold);
     float seam = Saturate((width - toEdge) / pixel + 0.8) * Saturate(0.25 + 1.5 * width / pixel) * _Seam * (1.0 - _Outline);
     float bevel = Saturate(1.0 - toEdge / kBevelWidth);
-    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * (0.07 + 0.3 * paint.a * sun)) * _Gloss;
+    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * _Seam * (0.17 + 0.7 * paint.a * sun)) * _Gloss;
     vec3 light = mirror.w * kFillTint + paint.a * sun * kSunColor;
 
 #ifdef GROUND
     vec2 stud = GroundStud(mirror.xyz, sun);
     light *= stud.x;
     shine += stud.y * _Gloss;
+#endif
+#ifdef RIPPLES
+    // Moulded waves, which fade before they can shimmer.
+    vec2 swell = sin(place.yx * vec2(0.61, 0.83));
+    float wave = sin(dot(place, vec2(0.7, 1.9)) + 1.6 * swell.y) * sin(dot(place, vec2(1.1, -0.5)) + 1.3 * swell.x);
+    wave *= Saturate(1.4 - 2.5 * fwidth(place.x + place.y));
+    light *= 1.0 + 0.035 * wave;
+    shine += 0.2 * Lobe(wave, 1.6) * sun;
 #endif
 #ifdef GLASS
     shine += texture(_Cube, reflected.xz * 0.5 + 0.5).r * 0.35;

@@ -73,7 +73,7 @@ float Spread(const std::vector<float>& values) {
     return std::ranges::max(values) - std::ranges::min(values);
 }
 
-constexpr const char* kTable = "ground 32 32 1 white glossy\ncamera 15.5 8 6.5  15.5 1 15.5\n";
+constexpr const char* kTable = "ground 32 32 1 white smooth\ncamera 15.5 8 6.5  15.5 1 15.5\n";
 
 TEST(Look, StackedBricksAreSaturatedAndShowTheirSeam) {
     Vista view(kTable);
@@ -84,7 +84,9 @@ TEST(Look, StackedBricksAreSaturatedAndShowTheirSeam) {
     EXPECT_GT(face.r, 0.65f);
     EXPECT_LT(face.g, 0.3f);
 
-    const auto seam = [&] { return Brightness(face) - std::ranges::min(view.Along({15.5f, 1, 14.5f}, {15.5f, 1.8f, 14.5f})); };
+    const auto seam = [&] {
+        return Brightness(face) - std::ranges::min(view.Along({15.5f, 1, 14.5f}, {15.5f, 1.8f, 14.5f}));
+    };
     const float plain = seam();
     EXPECT_GT(plain, 0.04f);
     view.ShootWith("_Bold", 0.2f);
@@ -115,7 +117,7 @@ TEST(Look, ShadowsAreCoolAndSoftAndLitFacesAreClean) {
 }
 
 TEST(Look, GlassShowsWhatIsBehindItUnlessThatIsSwitchedOff) {
-    Vista view("ground 32 32 1 red glossy\ncamera 15.5 8 6.5  15.5 1 15.5");
+    Vista view("ground 32 32 1 red smooth\ncamera 15.5 8 6.5  15.5 1 15.5");
     BuildScene::Spawn({15.5f, 0.8f, 15.5f}).SetColor(ObjectPool::GlassColorID);
     GameManager::SelectPiece(nullptr);
     view.Shoot();
@@ -138,13 +140,14 @@ TEST(Look, ADecalReadsTheRightWayRoundOnItsFaceAlone) {
 
     const auto isBlue = [&](Vec3 offset) { return view.At(brick.position() + offset).b > 0.6f; };
     EXPECT_TRUE(isBlue({-0.3f, 0.3f, -1}));
-    for (const Vec3 bare : {Vec3(0.3f, 0.3f, -1), Vec3(-0.3f, -0.3f, -1), Vec3(-1, 0.3f, -1), Vec3(-0.1f, 0.6f, -0.9f)}) {
+    for (const Vec3 bare :
+         {Vec3(0.3f, 0.3f, -1), Vec3(-0.3f, -0.3f, -1), Vec3(-1, 0.3f, -1), Vec3(-0.1f, 0.6f, -0.9f)}) {
         EXPECT_FALSE(isBlue(bare));
     }
 }
 
 TEST(Look, TheSelectionAloneGetsAPulsingOutline) {
-    Vista view("ground 32 32 1 black glossy\ncamera 15.5 8 6.5  15.5 1 15.5");
+    Vista view("ground 32 32 1 black smooth\ncamera 15.5 8 6.5  15.5 1 15.5");
     BuildScene::Spawn({11.5f, 0.8f, 15.5f});
     PieceObject& brick = BuildScene::Spawn({17.5f, 0.8f, 15.5f});
     const auto isOutlined = [&](float x) {
@@ -198,7 +201,9 @@ TEST(Look, GroundStudsShowNearByAndDoNotShimmerFarAway) {
 TEST(IsolateCamera, TheLampsFollowTheCamera) {
     TestEngine engine;
     Camera& camera = SceneObject::Create("Camera").Add<Camera>();
-    const auto shows = [](PropertyId id, Vec4 wanted) { return glm::distance(ShaderGlobals().GetVector(id), wanted) < 1e-3f; };
+    const auto shows = [](PropertyId id, Vec4 wanted) {
+        return glm::distance(ShaderGlobals().GetVector(id), wanted) < 1e-3f;
+    };
     camera.Object().SetPosition({1, 2, 3});
     IsolateCamera::ShaderCamera(camera);
     EXPECT_TRUE(shows("_LightTop", {0, 0.7071f, -0.7071f, 1}));

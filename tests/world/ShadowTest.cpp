@@ -25,7 +25,9 @@ TEST(Shadows, APatchedMapEqualsOneDrawnAfresh) {
     BuildScene scene(Display::Offscreen, 480, 270);
     Graphics::SetDrawsFrames(false);
     RandomStream random(11);
-    const auto anywhere = [&] { return Vec3(random.Range(8.0f, 24.0f), random.Range(1.0f, 7.0f), random.Range(8.0f, 24.0f)); };
+    const auto anywhere = [&] {
+        return Vec3(random.Range(8.0f, 24.0f), random.Range(1.0f, 7.0f), random.Range(8.0f, 24.0f));
+    };
 
     Bricks bricks;
     for (int i = 0; i < 24; ++i) bricks.push_back(&BuildScene::Spawn(anywhere()));

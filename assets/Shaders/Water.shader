@@ -1,0 +1,3 @@
+#define RIPPLES
+@queue 2100
+@include Shaders/Plastic
