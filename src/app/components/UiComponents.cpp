@@ -21,12 +21,25 @@
 #include "ui/career/RaceMenuCanvas.h"
 #include "ui/career/Showcase.h"
 #include "ui/career/Wallet.h"
+#include "ui/hud/AttsCanvas.h"
+#include "ui/hud/CameraButtons.h"
+#include "ui/hud/HistoryButtons.h"
+#include "ui/hud/PieMenuSpawner.h"
+#include "ui/hud/TopLeftPanel.h"
+#include "ui/hud/UIManager.h"
 #include "ui/menus/ButtonTabLevelSelect.h"
 #include "ui/menus/ControlsCanvas.h"
 #include "ui/menus/Diorama.h"
 #include "ui/menus/LevelSelectManager.h"
 #include "ui/menus/OptionsCanvas.h"
 #include "ui/menus/StartMenuCanvas.h"
+#include "ui/palette/Categories.h"
+#include "ui/palette/ColorItems.h"
+#include "ui/palette/TopCanvas.h"
+#include "ui/palette/TopPanel.h"
+#include "ui/palette/TopPanelGrid.h"
+#include "ui/palette/Tut1_TopPanel.h"
+#include "ui/palette/UserPrefabItems.h"
 
 namespace kv {
 
@@ -69,6 +82,26 @@ void RegisterUiComponents() {
     ComponentTable::Add<RaceMenuCanvas>("RaceMenuCanvas");
     ComponentTable::Add<Tab2D>("Tab2D");
     ComponentTable::Add<PauseTrigger>("PauseTrigger");
+    ComponentTable::Add<UIManager>("UIManager");
+    ComponentTable::Add<PieMenuSpawner>("PieMenuSpawner");
+    ComponentTable::Add<TopLeftPanel>("TopLeftPanel");
+    ComponentTable::Add<HistoryButtons>("HistoryButtons");
+    ComponentTable::Add<AttsCanvas>("AttsCanvas");
+    ComponentTable::Add<RotateCameraButton2D>("RotateCameraButton2D");
+    ComponentTable::Add<ZoomButton2D>("ZoomButton2D");
+    ComponentTable::Add<DPAD2D>("DPAD2D");
+    ComponentTable::Add<TopCanvas>("TopCanvas");
+    ComponentTable::Add<TopPanel>("TopPanel");
+    ComponentTable::Add<TopPanelGrid>("TopPanelGrid");
+    ComponentTable::Add<BgGridItem>("BgGridItem");
+    ComponentTable::Add<ColorSampler2D>("ColorSampler2D");
+    ComponentTable::Add<BrickCategoryList>("BrickCategoryList");
+    ComponentTable::Add<DetailColorGridItem>("DetailColorGridItem");
+    ComponentTable::Add<DecalGroupList>("DecalGroupList");
+    ComponentTable::Add<SkyboxGridItem>("SkyboxGridItem");
+    ComponentTable::Add<TerrainGridItem>("TerrainGridItem");
+    ComponentTable::Add<UserPrefabItems>("UserPrefabItems");
+    ComponentTable::Add<Tut1_TopPanel>("Tut1_TopPanel");
 }
 
 }  // namespace kv

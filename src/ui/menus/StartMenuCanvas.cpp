@@ -40,6 +40,7 @@ void StartMenuCanvas::Describe(Fields& fields) {
 
 void StartMenuCanvas::OnStart() {
     StartHub(*this, kRewardedDelay);
+    UserPrefabItems::CopyResource();
 }
 
 std::function<void()> StartMenuCanvas::StepAside() const {
