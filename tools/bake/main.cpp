@@ -20,9 +20,16 @@ struct Step {
 
 /// In order: a step may load what the steps before it made.
 constexpr Step kSteps[] = {
-    {"fonts", BakeFonts},   {"sounds", BakeSounds},      {"tiles", BakeTiles},
-    {"bricks", BakeBricks}, {"models", CheckModels},     {"user models", BakeUserModels},
-    {"levels", BakeLevels}, {"model texts", DropModels}, {"templates", CheckTemplates},
+    {"fonts", BakeFonts},
+    {"sounds", BakeSounds},
+    {"tiles", BakeTiles},
+    {"bricks", BakeBricks},
+    {"models", CheckModels},
+    {"cars", BakeCars},
+    {"user models", BakeUserModels},
+    {"levels", BakeLevels},
+    {"model texts", DropModels},
+    {"templates", CheckTemplates},
 };
 
 bool RunSteps() {

@@ -7,6 +7,7 @@
 
 #include "bake/bricks/BrickUnits.h"
 #include "platform/storage/DataNode.h"
+#include "world/TMap.h"
 
 namespace kv::bake {
 namespace {
@@ -14,43 +15,73 @@ namespace {
 constexpr float kBrickHeight = kPlatesPerBrick * kPlateHeight;
 constexpr int kSlopeDepth = 2;
 
-int WidthOf(const PlacedBrick& brick) {
-    return RoundToInt(brick.Block().Size().x);
+iVector2 SizeOf(const PlacedBrick& brick) {
+    const Vec3 size = brick.Block().Size();
+    return {RoundToInt(size.x), RoundToInt(size.z)};
 }
 
-int DepthOf(const PlacedBrick& brick) {
-    return RoundToInt(brick.Block().Size().z);
-}
-
-/// Which cells of one course still want a brick.
-class OpenCells {
+/// The cells of one course: which still want a brick, and what lies under them.
+class CourseCells {
 public:
-    OpenCells(Area area, float height) : area(area), height(height), open(area.width * area.depth, true) {}
+    CourseCells(Area area, float height) : area(area), height(height), cells(area.width * area.depth) {}
 
-    [[nodiscard]] bool AllOpen(int x, int z, int width, int depth) const {
-        if (x < 0 || z < 0 || x + width > area.width || z + depth > area.depth) return false;
-        for (int i = 0; i < width * depth; ++i) {
-            if (!open[(z + i / width) * area.width + x + i % width]) return false;
-        }
-        return true;
-    }
-
-    void Close(const Bounds& block) {
+    /// Takes note of something that is in the way, or underneath.
+    void Add(const Bounds& block) {
         constexpr float kTouch = 0.05f;
         const Vec3 min = block.Min() - area.corner + kTouch;
         const Vec3 max = block.Max() - area.corner - kTouch;
-        if (max.y < 0 || min.y > height) return;
+        if (max.y < -2 * kTouch || min.y > height) return;
+        ++blockCount;
         for (int z = std::max(0, static_cast<int>(min.z)); z < area.depth && z < max.z; ++z) {
             for (int x = std::max(0, static_cast<int>(min.x)); x < area.width && x < max.x; ++x) {
-                open[z * area.width + x] = false;
+                Cell& cell = cells[z * area.width + x];
+                if (max.y > 0) cell.open = false;
+                if (max.y <= 0) cell.under = blockCount;
             }
         }
     }
 
+    [[nodiscard]] bool IsOpen(iVector2 cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < area.width && cell.y < area.depth && At(cell).open;
+    }
+
+    [[nodiscard]] bool AllOpen(iVector2 low, iVector2 size) const {
+        bool all = true;
+        ForEachCell(low, size, [&](iVector2 cell) { all = all && IsOpen(cell); });
+        return all;
+    }
+
+    /// A brick there would end right over a joint of the course below, or leave a sliver that can bond with nothing.
+    [[nodiscard]] bool BondsBadly(iVector2 low, iVector2 size) const {
+        const iVector2 high{low.x + size.x - 1, low.y + size.y - 1};
+        return IsBadEnd(low, {1, size.y}, {-1, 0}) || IsBadEnd({high.x, low.y}, {1, size.y}, {1, 0}) ||
+               IsBadEnd(low, {size.x, 1}, {0, -1}) || IsBadEnd({low.x, high.y}, {size.x, 1}, {0, 1});
+    }
+
 private:
+    struct Cell {
+        bool open = true;
+        int under = 0;  ///< Tells the blocks apart; 0 for none.
+    };
+
+    [[nodiscard]] const Cell& At(iVector2 cell) const { return cells[cell.y * area.width + cell.x]; }
+
+    static bool LieOverJoint(Cell a, Cell b) { return a.under != 0 && b.under != 0 && a.under != b.under; }
+
+    [[nodiscard]] bool IsBadEnd(iVector2 edge, iVector2 size, iVector2 outward) const {
+        bool all = true;
+        ForEachCell(edge, size, [&](iVector2 cell) {
+            const iVector2 next{cell.x + outward.x, cell.y + outward.y};
+            const bool sliver = !IsOpen({next.x + outward.x, next.y + outward.y});
+            all = all && IsOpen(next) && (sliver || LieOverJoint(At(cell), At(next)));
+        });
+        return all;
+    }
+
     Area area;
     float height;
-    std::vector<bool> open;
+    std::vector<Cell> cells;
+    int blockCount = 0;
 };
 
 }  // namespace
@@ -66,39 +97,41 @@ std::vector<PlacedBrick> Bricklayer::Choices(std::string_view kind, std::initial
         }
     }
     if (choices.empty()) throw DataError(fmt::format("{}: no kind of brick is called \"{}\"", sample.place, kind));
-    std::ranges::stable_sort(choices, std::greater(), [](const PlacedBrick& b) { return WidthOf(b) * DepthOf(b); });
+    std::ranges::stable_sort(choices, std::greater(), [](const PlacedBrick& b) { return SizeOf(b).x * SizeOf(b).y; });
     return choices;
 }
 
 void Bricklayer::Lay(const Course& course) {
     const Area& area = course.area;
     const float height = course.choices.front().Block().Size().y;
-    OpenCells cells(area, height);
-    for (const PlacedBrick& brick : standing) cells.Close(brick.Block());
-    for (const PlacedBrick& brick : laid) cells.Close(brick.Block());
+    CourseCells cells(area, height);
+    for (const PlacedBrick& brick : standing) cells.Add(brick.Block());
+    for (const PlacedBrick& brick : laid) cells.Add(brick.Block());
     if (course.rimOnly) {
-        cells.Close(Bounds::FromMinMax(area.corner + Vec3(1, 0, 1),
-                                       area.corner + Vec3(area.width - 1, height, area.depth - 1)));
+        cells.Add(Bounds::FromMinMax(area.corner + Vec3(1, 0, 1),
+                                     area.corner + Vec3(area.width - 1, height, area.depth - 1)));
     }
 
     const int count = area.width * area.depth;
     for (int i = 0; i < count; ++i) {
-        const int cell = course.backwards ? count - 1 - i : i;
-        const int x = cell % area.width;
-        const int z = cell / area.width;
-        if (!cells.AllOpen(x, z, 1, 1)) continue;
-        const auto lowX = [&](const PlacedBrick& brick) { return course.backwards ? x + 1 - WidthOf(brick) : x; };
-        const auto lowZ = [&](const PlacedBrick& brick) { return course.backwards ? z + 1 - DepthOf(brick) : z; };
-        const auto fitting = std::ranges::find_if(course.choices, [&](const PlacedBrick& brick) {
-            return cells.AllOpen(lowX(brick), lowZ(brick), WidthOf(brick), DepthOf(brick));
+        const int number = course.backwards ? count - 1 - i : i;
+        const iVector2 cell{number % area.width, number / area.width};
+        if (!cells.IsOpen(cell)) continue;
+        const auto low = [&](const PlacedBrick& brick) {
+            return course.backwards ? iVector2{cell.x + 1 - SizeOf(brick).x, cell.y + 1 - SizeOf(brick).y} : cell;
+        };
+        const auto fits = [&](const PlacedBrick& brick) { return cells.AllOpen(low(brick), SizeOf(brick)); };
+        auto choice = std::ranges::find_if(course.choices, [&](const PlacedBrick& brick) {
+            return fits(brick) && !cells.BondsBadly(low(brick), SizeOf(brick));
         });
-        if (fitting == course.choices.end()) {
+        if (choice == course.choices.end()) choice = std::ranges::find_if(course.choices, fits);
+        if (choice == course.choices.end()) {
             throw DataError(fmt::format("{}: nothing of that kind fits the gap at {} {}", sample.place,
-                                        area.corner.x + x, area.corner.z + z));
+                                        area.corner.x + cell.x, area.corner.z + cell.y));
         }
-        PlacedBrick& brick = laid.emplace_back(*fitting);
-        brick.PutCornerAt(area.corner + Vec3(lowX(brick), 0, lowZ(brick)));
-        cells.Close(brick.Block());
+        PlacedBrick& brick = laid.emplace_back(*choice);
+        brick.PutCornerAt(area.corner + Vec3(low(brick).x, 0, low(brick).y));
+        cells.Add(brick.Block());
     }
 }
 

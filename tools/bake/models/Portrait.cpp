@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kPitch = 24;
 constexpr float kFieldOfView = 25;
-constexpr float kZoom = 2.1f;
+constexpr float kDistance = 2.3f;  ///< In diagonals.
 
 /// A camera leaves colours multiplied by their alpha; a picture file holds them plain.
 Image Unmultiplied(Image picture) {
@@ -44,7 +44,10 @@ Image DrawPortrait(std::span<const PieceNetwork> parts, int side, float yaw) {
     camera.clear = ClearMode::Color;
     camera.fieldOfView = kFieldOfView;
     camera.target = std::make_shared<RenderTexture>(RenderTextureSettings{side, side, 24, 4});
-    IsolateCamera::IsolateSimple(camera, bounds.value_or(Bounds()), kZoom, 0);
+    const Bounds box = bounds.value_or(Bounds());
+    IsolateCamera::IsolateSimple(camera, box, kDistance, 0);
+    const Rect covered = IsolateCamera::GUIRectWithObject(camera, box);
+    camera.fieldOfView *= std::max(covered.width, covered.height);
     IsolateCamera::ShaderCamera(camera);
     camera.Render();
     Image picture = Unmultiplied(camera.target->Read());
