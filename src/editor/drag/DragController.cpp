@@ -55,9 +55,10 @@ bool MoveFreely(RunningDrag& drag, const Ray& ray) {
 void Process(RunningDrag& drag) {
     const Ray ray = MyPhysicsRaycaster::LastRay();
     drag.nodeSnap.Undo(drag.data);
-    const bool placed = drag.faceSnap.MoveBySnapFaceB(drag.data, ray) || MoveFreely(drag, ray);
+    const bool slid = drag.faceSnap.MoveBySnapFaceB(drag.data, ray);
+    const bool placed = slid || MoveFreely(drag, ray);
     const RaycastResult* hit = GetFirstHitB();
-    drag.snapState = hit ? drag.nodeSnap.CheckSnapCtrl(drag.data, ray, *hit) : NodeSnap::Result::None;
+    drag.snapState = hit ? drag.nodeSnap.CheckSnapCtrl(drag.data, ray, *hit, !slid) : NodeSnap::Result::None;
     drag.success = placed || drag.snapState != NodeSnap::Result::None;
 }
 

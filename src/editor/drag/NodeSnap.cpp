@@ -1,7 +1,8 @@
 #include "editor/drag/NodeSnap.h"
 
-#include <array>
+#include <algorithm>
 #include <limits>
+#include <span>
 
 #include "editor/drag/FaceSnap.h"
 #include "model/PieceNetworkObject.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kLeastFacing = 0.26f;  ///< Cosine between the pointer's ray and a face that counts as seen.
 constexpr float kReachSqr = 1;         ///< From the pointer's hit to node B.
 constexpr float kAlreadyFacing = -0.99f;
+constexpr std::size_t kMostTries = 24;
 
 /// Keeps the nearest of the nodes that it is shown; of equally near ones, the first.
 struct NearestNode {
@@ -42,18 +44,26 @@ bool StaysOnLattice(const NodePreDefine& a, const NodePreDefine& b) {
     return !IsCenterBlocked(a, b) && !IsCenterBlocked(b, a);
 }
 
-/// The nodes to try, in order: one that the brick prefers for a lone stud, and the nearest. Either may be null.
-std::array<const NodePreDefine*, 2> FindClosetConnectMaybe(const PieceObject& selected, const NodePreDefine& b) {
-    const NodePreDefine* preferred = nullptr;
-    NearestNode nearest{b.worldPosition()};
+/// The brick's nodes that fit `b`, nearest first.
+std::vector<const NodePreDefine*> FittingNodes(const PieceObject& selected, const NodePreDefine& b) {
+    std::vector<std::pair<float, const NodePreDefine*>> found;
     for (const FaceObject* face : selected.Faces()) {
         for (const NodePreDefine& a : face->Nodes()) {
             if (!a.ConnectOnlyPossible(b) || !StaysOnLattice(a, b)) continue;
-            if (a.HasFlags(NodeType::Prefer | NodeType::Single) && b.face().Nodes().size() == 1) preferred = &a;
-            nearest.Consider(a);
+            found.emplace_back(SqrLength(PieceObject::SnapToB(a, b)), &a);
         }
     }
-    return {preferred, nearest.node};
+    std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+    std::vector<const NodePreDefine*> nodes;
+    for (const auto& [distance, node] : found) nodes.push_back(node);
+    return nodes;
+}
+
+/// The node that a brick wants on a stud that stands alone, if it has one.
+const NodePreDefine* PreferredNode(const std::vector<const NodePreDefine*>& fitting, const NodePreDefine& b) {
+    const auto preferred = std::ranges::find_if(
+        fitting, [](const NodePreDefine* a) { return a->HasFlags(NodeType::Prefer | NodeType::Single); });
+    return b.face().Nodes().size() == 1 && preferred != fitting.end() ? *preferred : nullptr;
 }
 
 /// Slides the whole model, unturned, so that its nearest free node among its other bricks lies on `b`.
@@ -75,17 +85,21 @@ bool SnapModel(PieceObject& selected, const NodePreDefine& b) {
 
 }  // namespace
 
-NodeSnap::Result NodeSnap::CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit) {
+NodeSnap::Result NodeSnap::CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit,
+                                         bool isFloating) {
     const auto* pointed = hit.object->Get<PieceObject>();
     if (!pointed || !drag.CarriesNothing()) return Result::None;
     const NodePreDefine* b = FindClosetNodeFowardCamera(*pointed, ray, hit.worldPosition);
     if (!b) return Result::None;
 
     PieceObject& selected = drag.Selected();
-    for (const NodePreDefine* a : FindClosetConnectMaybe(selected, *b)) {
-        if (a && TrySnap(drag, *a, *b)) return Result::Brick;
-    }
-    return selected.parent() && SnapModel(selected, *b) ? Result::Model : Result::None;
+    const std::vector<const NodePreDefine*> fitting = FittingNodes(selected, *b);
+    const auto fits = [&](const NodePreDefine* a) { return a != nullptr && TrySnap(drag, *a, *b); };
+    if (!fitting.empty() && (fits(PreferredNode(fitting, *b)) || fits(fitting.front()))) return Result::Brick;
+    if (selected.parent()) return SnapModel(selected, *b) ? Result::Model : Result::None;
+    if (!isFloating || fitting.empty()) return Result::None;
+    const auto others = std::span(fitting).first(std::min(fitting.size(), kMostTries)).subspan(1);
+    return std::ranges::any_of(others, fits) ? Result::Brick : Result::None;
 }
 
 bool NodeSnap::TrySnap(const DragData& drag, const NodePreDefine& a, const NodePreDefine& b) {

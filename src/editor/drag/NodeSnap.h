@@ -19,7 +19,8 @@ public:
         Model,  ///< On a node of another brick of its model, which then needs no settling.
     };
 
-    Result CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit);
+    /// With `isFloating`, nothing else holds the brick: any of its nodes is then better than none.
+    Result CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit, bool isFloating);
     void Undo(const DragData& drag);
 
 private:

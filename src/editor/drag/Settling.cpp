@@ -1,9 +1,12 @@
 #include "editor/drag/Settling.h"
 
 #include "editor/MainCameraController.h"
+#include "editor/drag/FaceSnap.h"
 #include "model/GroupFirstOnly.h"
 #include "model/InputLock.h"
+#include "model/PairFaces.h"
 #include "model/PieceObject.h"
+#include "platform/physics/Collider.h"
 
 namespace kv {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 constexpr float kStep = 0.2f;
 constexpr float kHighestAboveCamera = 5;
 constexpr float kLongestLandingPush = 0.4f;
+constexpr float kLongestSeatSqr = 1;
 constexpr float kLockEachFrame = 0.05f;
 constexpr int kFirstStepsAFrame = 2;
 constexpr int kStepsASpeed = 6;  ///< After so many steps, a frame takes one more.
@@ -37,10 +41,29 @@ void Rest(const DragData& drag) {
     Sound::Play(AudioName::hit);
 }
 
-void LiftOutOfGround(const DragData& drag) {
-    if (const std::optional<ColliderPair> pair = Replay::GroupFirstOnly::Overlap_GetPair(drag.Members())) {
-        drag.MoveGroup(Replay::GroupFirstOnly::ClosetDistance(*pair, kUp, kLongestLandingPush));
+/// The shortest slide, if a short one will do, that brings a socket of the upper brick onto a stud of the lower.
+std::optional<Vec3> SlideOntoStuds(const PieceObject& upper, const PieceObject& lower) {
+    std::optional<Vec3> shortest;
+    for (const auto& [sockets, studs] : PairFaceAB::FindPairFaces(upper, lower)) {
+        if (!FloatHelper::Dot360(studs->worldDirection().y)) continue;
+        for (const NodePreDefine& socket : sockets->Nodes()) {
+            const NodePreDefine* stud = studs->FindClosetNode(socket.worldPosition(), kLongestSeatSqr);
+            if (!stud || !socket.ConnectOnlyPossiblePM(*stud) || IsCenterBlocked(socket, *stud)) continue;
+            const Vec3 slide = PieceObject::SnapToB(socket, *stud);
+            if (std::abs(slide.y) < kStep && (!shortest || Length(slide) < Length(*shortest))) shortest = slide;
+        }
     }
+    return shortest;
+}
+
+/// Lifts the group out of what it has fallen into, and onto the studs there rather than between them.
+void Land(const DragData& drag) {
+    const std::optional<ColliderPair> pair = Replay::GroupFirstOnly::Overlap_GetPair(drag.Members());
+    if (!pair) return;
+    drag.MoveGroup(Replay::GroupFirstOnly::ClosetDistance(*pair, kUp, kLongestLandingPush));
+    const PieceObject* upper = PieceObject::Of(*pair->own);
+    const PieceObject* lower = PieceObject::Of(*pair->other);
+    if (const auto slide = upper && lower ? SlideOntoStuds(*upper, *lower) : std::nullopt) drag.TryMoveGroup(*slide);
 }
 
 }  // namespace
@@ -62,7 +85,7 @@ Routine CheckGrounded(DragData drag) {
         drag.MoveGroup(kDown * kStep);
         if (Height(drag) < 0) break;
         if (!drag.OverlapGroup()) continue;
-        LiftOutOfGround(drag);
+        Land(drag);
         co_return Rest(drag);
     }
     drag.ResetToBegin(AudioName::fail_3);
