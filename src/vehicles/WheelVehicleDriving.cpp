@@ -92,11 +92,7 @@ void WheelVehicle::Propel(bool movingBack) const {
     const float brake = drives ? 0 : kBrakeTorque.Evaluate(SpeedInHour()) * (reversing ? 1 : kRollBackBrakeShare);
     for (WheelCollider* wheel : wheels) {
         wheel->brakeTorque = brake;
-        if (drives) {
-            wheel->motorTorque = reversing ? -motorTorque : motorTorque;
-        } else if (reversing) {
-            wheel->motorTorque = 0;
-        }
+        wheel->motorTorque = !reversing ? motorTorque : drives ? -motorTorque : 0;
     }
 }
 

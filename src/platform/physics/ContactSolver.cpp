@@ -63,11 +63,16 @@ ContactSolver::~ContactSolver() = default;
 
 void ContactSolver::Load(Twin& twin) {
     const RigidBody& body = twin.body;
-    twin.before = btTransform(ToBullet(body.WorldPrincipalAxes()), ToBullet(body.motion.center));
+    // The body's own inverse inertia already leaves out the frozen axes, which Bullet's angular factor does not do
+    // exactly.
+    btMatrix3x3 inverse = ToBullet(body.motion.inverseInertia * body.mass);
+    btMatrix3x3 axes;
+    inverse.diagonalize(axes, 1e-6f, 20);
+    twin.before = btTransform(axes, ToBullet(body.motion.center));
     twin.solved.setFlags(0);
-    twin.solved.setMassProps(body.mass, ToBullet(body.unitInertia * body.mass));
+    twin.solved.setMassProps(body.mass, ToBullet(kOne));
+    twin.solved.setInvInertiaDiagLocal(btVector3(inverse[0][0], inverse[1][1], inverse[2][2]) / body.mass);
     twin.solved.setLinearFactor(ToBullet(body.FreeAxes(Freeze::PositionX)));
-    twin.solved.setAngularFactor(ToBullet(body.FreeAxes(Freeze::RotationX)));
     twin.solved.setCenterOfMassTransform(twin.before);
     twin.solved.setLinearVelocity(ToBullet(body.motion.velocity));
     twin.solved.setAngularVelocity(ToBullet(body.motion.spin));

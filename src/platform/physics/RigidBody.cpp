@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/physics/BulletMath.h"
 #include "platform/physics/ConvexHull.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,8 +13,8 @@
 namespace kv {
 namespace {
 
-/// Keeps a flat or tiny body from turning at the slightest touch.
-constexpr float kLeastInertia = 0.01f;
+/// Keeps the inertia of a body as thin as a line invertible.
+constexpr float kLeastInertia = 1e-5f;
 constexpr float kLeastVolume = 1e-6f;
 constexpr float kMaxSpeed = 500;
 
@@ -60,6 +59,7 @@ void RigidBody::Describe(Fields& fields) {
     fields("mass", wantedMass);
     SetMass(wantedMass);
     fields("drag", drag);
+    fields("airDrag", airDrag);
     fields("angularDrag", angularDrag);
     fields("kinematic", kinematic);
     fields("frozen", frozen);
@@ -161,15 +161,11 @@ void RigidBody::MeasureParts() {
     localBox = around ? Shape{around->center, Mat3(1), around->extents} : Shape();
     localCenter = chosenCenter.value_or(solid ? moment / volume : kZero);
 
-    Mat3 inertia(0);
+    unitInertia = Mat3(kLeastInertia);
     for (const Part& part : parts) {
-        if (!part.collider->isTrigger) inertia += InertiaOf(part.local, localCenter) * (VolumeOf(part.local) / volume);
+        if (!part.collider->isTrigger)
+            unitInertia += InertiaOf(part.local, localCenter) * (VolumeOf(part.local) / volume);
     }
-    btMatrix3x3 moments = ToBullet(inertia);
-    btMatrix3x3 axes;
-    moments.diagonalize(axes, 1e-5f, 20);
-    principalAxes = FromBullet(axes);
-    unitInertia = glm::max(Vec3(moments[0][0], moments[1][1], moments[2][2]), kLeastInertia);
 }
 
 void RigidBody::AdoptTeleport() {
@@ -207,10 +203,6 @@ Vec3 RigidBody::FreeAxes(int firstFlag) const {
     return {(frozen & firstFlag) == 0, (frozen & firstFlag << 1) == 0, (frozen & firstFlag << 2) == 0};
 }
 
-Mat3 RigidBody::WorldPrincipalAxes() const {
-    return glm::mat3_cast(pose.rotation) * principalAxes;
-}
-
 void RigidBody::ApplyForces() {
     AdoptTeleport();
     const Vec3 pushed = std::exchange(force, kZero);
@@ -224,14 +216,15 @@ void RigidBody::ApplyForces() {
     // Inverting only the free axes' share of the inertia keeps a frozen axis from taking up any of a torque.
     const Vec3 slides = FreeAxes(Freeze::PositionX);
     const Mat3 turns = Diagonal(FreeAxes(Freeze::RotationX));
-    const Mat3 axes = WorldPrincipalAxes();
-    const Mat3 inertia = turns * axes * Diagonal(unitInertia) * glm::transpose(axes) * turns;
+    const Mat3 axes = glm::mat3_cast(pose.rotation);
+    const Mat3 inertia = turns * axes * unitInertia * glm::transpose(axes) * turns;
     motion.inverseInertia = turns * glm::inverse(inertia + Mat3(1) - turns) * turns / mass;
     motion.inverseMass = slides / mass;
 
     const Vec3 velocity = motion.velocity + (pushed / mass + kDown * Physics::kGravity) * Time::kStep;
     const Vec3 spin = motion.spin + motion.inverseInertia * twisted * Time::kStep;
-    motion.velocity = Limited(slides * velocity * std::max(0.0f, 1 - drag * Time::kStep), kMaxSpeed);
+    const float wholeDrag = drag + airDrag * Length(velocity);
+    motion.velocity = Limited(slides * velocity * std::max(0.0f, 1 - wholeDrag * Time::kStep), kMaxSpeed);
     motion.spin = Limited(turns * spin * std::max(0.0f, 1 - angularDrag * Time::kStep), kMaxSpin);
 }
 

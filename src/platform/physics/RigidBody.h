@@ -27,7 +27,8 @@ inline constexpr int Rotation = RotationX | RotationY | RotationZ;
 /// object's pose teleports the body and keeps its velocity. Between physics steps the object shows an interpolated
 /// pose. Values that are not finite are logged and ignored.
 ///
-/// Authored: "mass": 1, "drag": 0, "angularDrag": 0.05, "kinematic": false, "frozen": 0, "centerOfMass": [x, y, z].
+/// Authored: "mass": 1, "drag": 0, "airDrag": 0, "angularDrag": 0.05, "kinematic": false, "frozen": 0,
+/// "centerOfMass": [x, y, z].
 class RigidBody final : public Component {
 public:
     static constexpr int kOrder = -950;
@@ -91,7 +92,6 @@ private:
     [[nodiscard]] bool IsDynamic() const { return !kinematic && solid; }
     /// 1 for each of x, y and z that is not frozen, from the flag of x on.
     [[nodiscard]] Vec3 FreeAxes(int firstFlag) const;
-    [[nodiscard]] Mat3 WorldPrincipalAxes() const;
     void MeasureParts();
     void AdoptTeleport();
     void ShowPose(const Pose& shown);
@@ -102,6 +102,7 @@ private:
 
     float mass = 1;
     float drag = 0;
+    float airDrag = 0;  ///< Further drag for each unit of speed.
     float angularDrag = kDefaultAngularDrag;
     std::optional<Vec3> chosenCenter;
 
@@ -110,9 +111,8 @@ private:
     bool partsStale = true;
     bool solid = false;  ///< Some part is no trigger.
     Vec3 localCenter = kZero;
-    Shape localBox;  ///< Around all parts.
-    Mat3 principalAxes = Mat3(1);
-    Vec3 unitInertia = kOne;  ///< About the principal axes, for a mass of 1.
+    Shape localBox;              ///< Around all parts.
+    Mat3 unitInertia = Mat3(1);  ///< In the body's frame, for a mass of 1.
 
     Pose pose;
     Pose previous;  ///< Before the last step.

@@ -57,11 +57,11 @@ public:
     float dampingRatio = 0.8f;
     /// Where the tyre pushes the body: 0 on the ground, 1 level with the centre of mass, so that it cannot tip it.
     float forceHeight = 0.8f;
-    float slipAngle = 10;  ///< Degrees between heading and travel at which the tyre starts to slide.
+    float slipAngle = 8;  ///< Degrees between heading and travel at which the tyre starts to slide.
     /// How much of the steer angle bends the path, for vehicles that are also turned by other means.
-    float steerShare = 1;
+    float steerShare = 0.5f;
     FrictionCurve forwardFriction{2.5f, 2.2f};
-    FrictionCurve sidewaysFriction{3, 3};
+    FrictionCurve sidewaysFriction{3.2f, 3.2f};
 
     float motorTorque = 0;
     float brakeTorque = 0;

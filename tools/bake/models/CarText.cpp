@@ -13,6 +13,8 @@ namespace kv::bake {
 namespace {
 
 constexpr std::size_t kMinWheels = 4;
+/// Bigger wheels push less for the same torque, so a car is lighter by as much and its strength alone sets its pace.
+constexpr float kMassTimesWheelRadius = 400;
 constexpr float kSkidMarkLift = 0.04f;
 
 struct CarText {
@@ -42,6 +44,14 @@ std::optional<float> WheelRadius(const Piece& piece) {
     const std::optional<DataNode> wheel =
         Resources::Load<Template>(piece.GetFullpath())->ComponentData("WheelCollider");
     return wheel ? std::optional(wheel->Member("radius").AsFloat()) : std::nullopt;
+}
+
+float MassOf(const PieceNetwork& car) {
+    float leverage = 0;
+    for (const Piece& piece : car.pieces) {
+        if (const std::optional<float> radius = WheelRadius(piece)) leverage += 1 / *radius;
+    }
+    return kMassTimesWheelRadius * leverage / kMinWheels;
 }
 
 Vec3 MiddleOfHubs(const PieceNetwork& car, const std::string& file) {
@@ -107,6 +117,7 @@ void BakeCar(const Resource& source) {
     Json root{{"use", "Cars/Driving"},
               {"name", SplitAt(source.path, '/').back()},
               {"with", {{"leftFlame", ToJson(flame * Vec3(-1, 1, 1))}, {"rightFlame", ToJson(flame)}}}};
+    root["with"]["mass"] = MassOf(car);
     root["components"]["PreCarInfo"]["pn"] = source.path + "_base";
     for (const Piece& piece : base.pieces) root["children"].push_back(ChildOf(piece));
 
