@@ -88,9 +88,11 @@ Vec3 RandomEditor::Spot() {
     return {x + 0.5f, kHigh, z + 0.5f};
 }
 
-PieceObject* RandomEditor::AnyBrick() {
+PieceObject* RandomEditor::AnyBrick(std::string_view kind) {
     Bricks bricks = UniqueIds::All();
-    std::erase_if(bricks, [](const PieceObject* brick) { return !brick->Object().IsActive(); });
+    std::erase_if(bricks, [&](const PieceObject* brick) {
+        return !brick->Object().IsActive() || !brick->name().starts_with(kind);
+    });
     return bricks.empty() ? nullptr : bricks[Below(static_cast<int>(bricks.size()))];
 }
 
@@ -118,8 +120,8 @@ void RandomEditor::SpawnCopyOfModel() {
 }
 
 void RandomEditor::SpawnWheel() {
-    const PieceObject* axle = AnyBrick();
-    if (axle == nullptr || !axle->name().starts_with("Axle")) return;
+    const PieceObject* axle = AnyBrick("Axle");
+    if (axle == nullptr) return;
     for (const FaceObject* face : axle->Faces()) {
         const NodePreDefine& pin = *face->first();
         if (!pin.HasFlags(NodeType::Minus_Minus) || pin.Connected()) continue;
@@ -129,7 +131,7 @@ void RandomEditor::SpawnWheel() {
 }
 
 void RandomEditor::Select() {
-    SelectAction::Push(OneIn(10) ? nullptr : AnyBrick());
+    SelectAction::Push(OneIn(10) ? nullptr : AnyBrick(OneIn(4) ? "Wheel" : ""));
 }
 
 void RandomEditor::Drag() {

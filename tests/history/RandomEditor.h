@@ -40,7 +40,8 @@ private:
     /// Drags the selection over a random spot and lowers it until it rests; now and then the drop fails instead.
     void Carry();
     [[nodiscard]] Vec3 Spot();
-    [[nodiscard]] PieceObject* AnyBrick();
+    /// Of those whose name starts with `kind`; null when there is none.
+    [[nodiscard]] PieceObject* AnyBrick(std::string_view kind = {});
 
     RandomStream random;
 };
