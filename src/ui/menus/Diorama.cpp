@@ -71,6 +71,7 @@ void Diorama::Build(const BinaryLocalScene& scene) {
     }
     ShadowCamera::Instance()->RenderFirstTime();
     terrain.StartBatching();
+    terrain.AfterUpdate();  // makes the batches now
 
     // All of that was made at the scene's root. It is to go when the table goes.
     const std::vector made(std::ranges::find(Scene::Roots(), table.Get()) + 1, Scene::Roots().end());
