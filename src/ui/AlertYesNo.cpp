@@ -35,15 +35,17 @@ bool AlertYesNo::IsActive() {
 
 void AlertYesNo::Describe(Fields& fields) {
     fields.Required("text", text);
+    fields.Required("smallPrint", smallPrint);
     fields.Required("choices", choices);
     fields.Required("btnDismiss", btnDismiss);
     fields.Action("Yes", [this] { Yes(); });
     fields.Action("No", [this] { No(); });
 }
 
-void AlertYesNo::Show(std::function<void(bool)> newCallback, std::string question) {
+void AlertYesNo::Show(std::function<void(bool)> newCallback, std::string question, std::string hint) {
     callback = std::move(newCallback);
     text->text = std::move(question);
+    smallPrint->text = std::move(hint);
     choices->SetActive(true);
     btnDismiss->SetActive(false);
     Object().SetActive(true);

@@ -15,7 +15,8 @@ public:
     [[nodiscard]] static AlertYesNo& Instance();
     [[nodiscard]] static bool IsActive();
 
-    void Show(std::function<void(bool yes)> newCallback, std::string question);
+    /// The `hint` stands in small print under the question.
+    void Show(std::function<void(bool yes)> newCallback, std::string question, std::string hint = {});
     /// A message with one button in place of the two.
     void Tell(std::string message);
     void Yes() { Answer(true); }
@@ -29,6 +30,7 @@ private:
     void Answer(bool yes);
 
     Handle<Text> text;
+    Handle<Text> smallPrint;
     Handle<SceneObject> choices;
     Handle<SceneObject> btnDismiss;
     std::function<void(bool)> callback;

@@ -160,7 +160,8 @@ void BrickShop2D::Reload() {
         [this](bool yes) {
             if (yes) Restock();
         },
-        fmt::format("-{} gems to restock new items.", kReloadPrice));
+        fmt::format("-{} gems to restock new items.", kReloadPrice),
+ CareerService::Gem() < kReloadPrice ? "You have none. Go to the gem bank?" : "");
 }
 
 void BrickShop2D::Restock() {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Vec3 kStage{-100, -100, -100};  ///< Where nothing can run into it.
 constexpr int kExhibitLayer = Layer::Pushed;
-constexpr float kZoom = 0.85f;
 
 void PutOnStage(SceneObject& object) {
     object.SetPosition(kStage);
@@ -38,6 +37,7 @@ void Showcase::Prepare(PieceNetworkObject& model) {
 
 void Showcase::Describe(Fields& fields) {
     fields.Required("cam", cam);
+    fields("zoom", zoom);
 }
 
 void Showcase::Show(PieceObject& brick) {
@@ -61,7 +61,7 @@ void Showcase::Replace(SceneObject& next) {
 void Showcase::Frame(const Bounds& bounds) {
     FitTarget();
     cam->cullingMask = Mask::Of(kExhibitLayer);
-    IsolateCamera::IsolateSimple(*cam, bounds, kZoom, 0);
+    IsolateCamera::IsolateSimple(*cam, bounds, zoom, 0);
 }
 
 void Showcase::AfterUpdate() {

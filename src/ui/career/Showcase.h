@@ -32,6 +32,7 @@ private:
     void Hide();
 
     Handle<Camera> cam;
+    float zoom = 0.85f;  ///< The camera's distance, in diagonals of the exhibit.
     Handle<SceneObject> exhibit;
 };
 

@@ -20,7 +20,8 @@ void OfferPurchase(int price, std::string_view goods, std::function<void()> buy)
         [action = affordable ? std::move(buy) : RaceMenuCanvas::ShowBanking](bool yes) {
             if (yes) action();
         },
-        affordable ? fmt::format("-{} gems to buy this {}", price, goods) : "Sorry, Not enough gems to buy.");
+        affordable ? fmt::format("-{} gems to buy this {}", price, goods) : "Sorry, Not enough gems to buy.",
+ affordable ? "" : "Go to the gem bank?");
 }
 
 }  // namespace kv
