@@ -17,6 +17,7 @@
 #include "support/Shown.h"
 #include "ui/career/Accelerometer2D.h"
 #include "ui/career/AlertEndRace.h"
+#include "ui/career/BrickTitle.h"
 #include "ui/career/CareerService.h"
 #include "ui/career/Garage.h"
 #include "ui/career/Ladder.h"
@@ -58,8 +59,10 @@ TEST_F(Career, TheLadderGrowsInStrengthLapsAndPay) {
         bool topview;
         const char* level;
         int first, second;
-    } rows[] = {{0, 450, 2, false, "race01", 40, 5},     {2, 642, 2, true, "race03", 50, 7},
-                {7, 1227, 2, true, "race08", 75, 12},    {10, 1650, 3, false, "race03", 90, 15},
+    } rows[] = {{0, 450, 2, false, "race01", 40, 5},
+                {2, 642, 2, true, "race03", 50, 7},
+                {7, 1227, 2, true, "race08", 75, 12},
+                {10, 1650, 3, false, "race03", 90, 15},
                 {23, 4107, 3, true, "race08", 155, 28}};
     for (const auto& row : rows) {
         SetUpRace(row.map);
@@ -222,6 +225,12 @@ TEST_F(Career, RatingIsOfferedAfterTheFifthMapAndPaysOnce) {
     EXPECT_EQ(CareerService::Gem(), 40 + 50);
     EXPECT_FALSE(ShowsControl("btnRate"));
     EXPECT_TRUE(ShowsControl("btnShare"));
+}
+
+TEST_F(Career, TheShopNamesABrickInPlainWords) {
+    EXPECT_EQ(BrickTitle("SlopeCorner 2x1.45x3"), "Slope Corner 2×3");
+    EXPECT_EQ(BrickTitle("HangraoL 4x2.4x1"), "Fence 4×1");
+    EXPECT_EQ(BrickTitle("ngon2"), "Sprout");
 }
 
 TEST(TiltSteering, HasADeadZoneAndSteersIntoASlide) {

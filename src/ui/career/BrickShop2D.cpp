@@ -15,6 +15,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/storage/WriteQueue.h"
 #include "ui/AlertYesNo.h"
+#include "ui/career/BrickTitle.h"
 #include "ui/career/CareerService.h"
 #include "ui/career/RaceMenuCanvas.h"
 #include "ui/career/ShopStock.h"
@@ -31,11 +32,6 @@ ProcessState<int> chosenColor;
 /// The colours of the landscape, which the shop does not sell.
 bool isLoaibo(int colorId) {
     return colorId == 11 || colorId == 17 || colorId == 28 || colorId == 29;
-}
-
-/// A type's name without the size at its end.
-std::string TitleOf(const Piece& offer) {
-    return offer.name.substr(0, offer.name.rfind(' '));
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ void BrickShop2D::ShowOffer(int offerIndex) {
 
     Showcase::Prepare(*current);
     showcase->Show(*current);
-    title->text = TitleOf(offer);
+    title->text = BrickTitle(offer.name);
     place->text = fmt::format("{} / {}", index + 1, products.size());
     price->text = std::to_string(current->price());
     const std::array values{offer.accel, offer.boost, offer.energy};
@@ -161,7 +157,7 @@ void BrickShop2D::Reload() {
             if (yes) Restock();
         },
         fmt::format("-{} gems to restock new items.", kReloadPrice),
- CareerService::Gem() < kReloadPrice ? "You have none. Go to the gem bank?" : "");
+        CareerService::Gem() < kReloadPrice ? "You have none. Go to the gem bank?" : "");
 }
 
 void BrickShop2D::Restock() {

@@ -21,7 +21,7 @@ void OfferPurchase(int price, std::string_view goods, std::function<void()> buy)
             if (yes) action();
         },
         affordable ? fmt::format("-{} gems to buy this {}", price, goods) : "Sorry, Not enough gems to buy.",
- affordable ? "" : "Go to the gem bank?");
+        affordable ? "" : "Go to the gem bank?");
 }
 
 }  // namespace kv
