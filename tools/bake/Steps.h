@@ -29,6 +29,7 @@ void CheckModels();
 /// Each "car.txt" becomes a career car: its template and its list of bricks. See models/CarText.h.
 void BakeCars();
 /// Each "slot.txt", which is model text, fills the next built-in user model slot with a record and a picture.
+/// A first line "view YAW" says which way the picture's camera looks.
 void BakeUserModels();
 /// Each "level.txt" becomes a built-in scene. See models/SceneText.h.
 void BakeLevels();

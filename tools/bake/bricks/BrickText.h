@@ -40,6 +40,7 @@
 ///     rotor BLADES                        it spins about y, mounted by its underside
 ///     mirrored KEY [DEGREES]              what a mirror across x makes of it, if not itself
 ///
+/// A KIND is a name of NodeType, or several joined with '|'; studs are Plus and sockets Minus unless one is given.
 /// Saved files hold face and node numbers: never change the nodes of a type that has shipped.
 namespace kv::bake {
 
