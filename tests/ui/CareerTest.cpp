@@ -230,7 +230,7 @@ TEST_F(Career, RatingIsOfferedAfterTheFifthMapAndPaysOnce) {
 TEST_F(Career, TheShopNamesABrickInPlainWords) {
     EXPECT_EQ(BrickTitle("SlopeCorner 2x1.45x3"), "Slope Corner 2×3");
     EXPECT_EQ(BrickTitle("HangraoL 4x2.4x1"), "Fence 4×1");
-    EXPECT_EQ(BrickTitle("ngon2"), "Sprout");
+    EXPECT_EQ(BrickTitle("ngon2"), "Shoot");
 }
 
 TEST(TiltSteering, HasADeadZoneAndSteersIntoASlide) {
