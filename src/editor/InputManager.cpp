@@ -74,7 +74,6 @@ void RouteControlKeys(const Keymap& keys) {
 }
 
 void RouteCommands(const Keymap& keys) {
-    if (Input::WasPressed(KeyCode::Return)) return InputManager::Enter();
     if (Input::WasPressed(keys.focus)) {
         if (MainCameraController* camera = GameManager::Camera()) camera->Focus();
         return;
@@ -100,6 +99,7 @@ void RouteEditing(const Keymap& keys) {
     if (EndHangingDrag()) return;
     if (Input::WasPressed(KeyCode::Escape)) return InputManager::Escape();
     if (IsDialogOpen()) return;
+    if (Input::WasPressed(KeyCode::Return)) return InputManager::Enter();
     if (!InputManager::IsBusy()) return RouteCommands(keys);
     if (GameManager::SelectedPiece() && Hud()->HasAnyFlags(UIState::RotatePanel) && Input::AnyPressed()) {
         ToggleRotatePanel();

@@ -6,6 +6,8 @@
 #include "model/PieceObject.h"
 #include "model/UniqueIds.h"
 #include "platform/render/Camera.h"
+#include "world/RoomObject.h"
+#include "world/TerrainManager.h"
 
 namespace kv::drive {
 namespace {
@@ -37,6 +39,19 @@ Json AllBricks() {
     return bricks;
 }
 
+/// A checksum of every cell's height, colour and family, however the cells are grouped into tiles.
+Json Ground() {
+    const TerrainManager* terrain = GameManager::terrain();
+    if (!terrain) return nullptr;
+    constexpr std::uint32_t kMixer = 16777619;
+    std::uint32_t sum = 0;
+    for (const iVector2 cell : terrain->CellsOf({}, {terrain->xCount(), terrain->yCount()})) {
+        const Terrain::Room& room = terrain->GetRoomAt(cell)->raw();
+        for (const std::uint8_t value : {room.height, room.color, room.node}) sum = (sum ^ value) * kMixer;
+    }
+    return sum;
+}
+
 Json Selected() {
     const PieceObject* brick = GameManager::SelectedPiece();
     return brick ? brick->IndexUnique() : -1;
@@ -49,6 +64,7 @@ Json CameraPose() {
 }
 
 const DumpValue bricks("bricks", AllBricks);
+const DumpValue ground("ground", Ground);
 const DumpValue selected("selected", Selected);
 const DumpValue camera("camera", CameraPose);
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "drive/Driver.h"
 #include "drive/DumpPath.h"
 #include "platform/storage/Files.h"
@@ -49,9 +51,7 @@ Check ReadCheck(Arguments& words) {
     }
     const std::string first = words.Word();
     auto* read = CheckWord::Find(first);
-    const Check check = read ? read(words) : ReadComparison(first, words);
-    words.Finish();
-    return check;
+    return read ? read(words) : ReadComparison(first, words);
 }
 
 void Expect(Driver&, Arguments& words) {
@@ -61,7 +61,14 @@ void Expect(Driver&, Arguments& words) {
 
 void Until(Driver& driver, Arguments& words) {
     const Check check = ReadCheck(words);
-    if (!driver.RunUntil(check.holds)) throw ScriptError("waited in vain: " + check.found());
+    const Arguments repeated = words.Take("by") ? std::exchange(words, Arguments("")) : Arguments("");
+    words.Finish();
+    const auto holdsOrRepeat = [&] {
+        if (check.holds()) return true;
+        PlayLine(driver, repeated);
+        return false;
+    };
+    if (!driver.RunUntil(holdsOrRepeat)) throw ScriptError("waited in vain: " + check.found());
 }
 
 void Dump(Driver&, Arguments&) {

@@ -16,14 +16,19 @@ Json Controls() {
     return controls;
 }
 
+/// One quoted word, after which the line may go on, or all that is left of it.
+std::string Phrase(Arguments& words) {
+    return words.NextIsQuoted() ? words.Word() : words.Rest();
+}
+
 Check TextShows(Arguments& words) {
-    const auto holdsPart = [part = words.Rest()](const std::string& text) { return text.find(part) != text.npos; };
+    const auto holdsPart = [part = Phrase(words)](const std::string& text) { return text.find(part) != text.npos; };
     return {[=] { return std::ranges::any_of(Gui::VisibleTexts(), holdsPart); },
             [] { return "the texts are " + Json(Gui::VisibleTexts()).dump(); }};
 }
 
 Check ControlShows(Arguments& words) {
-    return {[name = words.Rest()] { return Gui::FindControl(name).has_value(); }, ListControls};
+    return {[name = Phrase(words)] { return Gui::FindControl(name).has_value(); }, ListControls};
 }
 
 const CheckWord text("text", TextShows);

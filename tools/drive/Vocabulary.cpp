@@ -5,6 +5,15 @@
 
 namespace kv::drive {
 
+void PlayLine(Driver& driver, Arguments words) {
+    if (words.IsEmpty()) return;
+    const std::string name = words.Word();
+    auto* play = Line::Find(name);
+    if (!play) throw ScriptError("no line starts with \"" + name + '"');
+    play(driver, words);
+    words.Finish();
+}
+
 Json Rounded(float value) {
     constexpr double kSteps = 1000;
     return std::round(value * kSteps) / kSteps + 0.0;  // The sum turns -0 into 0.

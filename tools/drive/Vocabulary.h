@@ -50,6 +50,9 @@ using DumpValue = Entry<Json()>;
 /// A check with a word of its own, like "text" in `expect text Paused`.
 using CheckWord = Entry<Check(Arguments&)>;
 
+/// An empty line does nothing.
+void PlayLine(Driver& driver, Arguments words);
+
 /// To three decimals, so that dumps are short and compare well.
 [[nodiscard]] Json Rounded(float value);
 [[nodiscard]] Json Rounded(Vec3 value);

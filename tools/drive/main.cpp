@@ -11,22 +11,12 @@
 namespace kv::drive {
 namespace {
 
-void PlayLine(Driver& driver, const std::string& text) {
-    Arguments words(text);
-    if (words.IsEmpty()) return;
-    const std::string name = words.Word();
-    auto* play = Line::Find(name);
-    if (!play) throw ScriptError("no line starts with \"" + name + '"');
-    play(driver, words);
-    words.Finish();
-}
-
 int Play(Driver& driver, std::istream& script) {
     int number = 0;
     for (std::string text; std::getline(script, text);) {
         ++number;
         try {
-            PlayLine(driver, text);
+            PlayLine(driver, Arguments(text));
         } catch (const ScriptError& error) {
             fmt::print(stderr, "korvalin-drive: line {}: {}: {}\n", number, text, error.what());
             return EXIT_FAILURE;
