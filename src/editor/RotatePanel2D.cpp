@@ -1,6 +1,7 @@
 #include "editor/RotatePanel2D.h"
 
 #include "editor/rotate/RotateGizmo.h"
+#include "history/ActionManager.h"
 #include "history/SaveLoadGame.h"
 #include "history/actions/PositionAction.h"
 #include "model/GameManager.h"
@@ -52,6 +53,9 @@ void RotatePanel2D::ToogleShow() {
 void RotatePanel2D::ClosePanel() {
     Close();
     InputLock::Lock(kLockSeconds);
+    // Left open, a rotation that turned nothing would count as a step to undo.
+    ActionHistory& history = ActionManager::Instance()->History();
+    if (history.OpenTop<Replay::RotateAction>()) history.Flush();
 }
 
 void RotatePanel2D::OnDisable() {
