@@ -51,6 +51,27 @@ bool IsControl(const SceneObject& object) {
     return object.Get<Control>() || object.Get<IPointerClick>() || object.Get<IPointerDown>();
 }
 
+bool IsControlNamed(const SceneObject& object, std::string_view name) {
+    return object.name == name && IsControl(object);
+}
+
+bool Reads(const SceneObject& object, std::string_view words) {
+    const Text* text = object.Get<Text>();
+    return IsLegible(text) && text->text == words;
+}
+
+/// The text is a better aim than its control, which may be a whole panel that handles its buttons' clicks.
+bool IsCaption(const SceneObject& object, std::string_view caption) {
+    if (!Reads(object, caption)) return false;
+    const SceneObject* above = &object;
+    while (above != nullptr && !IsControl(*above)) above = above->Parent();
+    return above != nullptr;
+}
+
+bool IsTextOrRectangleNamed(const SceneObject& object, std::string_view name) {
+    return Reads(object, name) || (object.name == name && object.Get<UiRect>());
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -70,23 +91,13 @@ std::vector<VisibleControl> VisibleControls() {
 }
 
 std::optional<Rect> FindControl(std::string_view nameOrCaption) {
-    const std::vector<VisibleControl> controls = VisibleControls();
-    for (const VisibleControl& control : controls) {
-        if (control.name == nameOrCaption) return control.rect;
+    const std::vector<CanvasItem> items = ShownItems();
+    for (const auto matches : {IsControlNamed, IsCaption, IsTextOrRectangleNamed}) {
+        const auto found =
+            std::ranges::find_if(items, [&](const CanvasItem& item) { return matches(item.object, nameOrCaption); });
+        if (found != items.end()) return ShownPart(*found);
     }
-    // A panel that handles its buttons' clicks bears the caption of the first of them: the text is the better aim.
-    std::optional<Rect> lesserMatch;
-    for (const CanvasItem& item : ShownItems()) {
-        const Text* text = item.object.Get<Text>();
-        const bool reads = IsLegible(text) && text->text == nameOrCaption;
-        if (reads && std::ranges::count(controls, nameOrCaption, &VisibleControl::caption) > 0) {
-            for (const SceneObject* above = &item.object; above != nullptr; above = above->Parent()) {
-                if (IsControl(*above)) return ShownPart(item);
-            }
-        }
-        if (!lesserMatch && (reads || item.object.name == nameOrCaption)) lesserMatch = ShownPart(item);
-    }
-    return lesserMatch;
+    return std::nullopt;
 }
 
 std::vector<std::string> ClippedTexts() {

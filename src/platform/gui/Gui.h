@@ -19,7 +19,7 @@ struct VisibleControl {
 /// The front canvas first, each in tree order. These need no display.
 [[nodiscard]] std::vector<std::string> VisibleTexts();
 [[nodiscard]] std::vector<VisibleControl> VisibleControls();
-/// The front control of that name, or the caption of one; failing that, any visible object of that name or text.
+/// The front control of that name, or the caption of one; failing that, any visible rectangle of that name or text.
 [[nodiscard]] std::optional<Rect> FindControl(std::string_view nameOrCaption);
 /// The visible texts that run over their rectangle or off the screen.
 [[nodiscard]] std::vector<std::string> ClippedTexts();

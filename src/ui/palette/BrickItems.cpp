@@ -12,6 +12,7 @@ namespace kv {
 namespace {
 
 constexpr int kLanes = 2;
+constexpr float kPictureAspect = 1.3f;  ///< What a caption leaves of a cell.
 
 /// One brick type.
 class DragGridItem final : public IGridItem {
@@ -19,7 +20,9 @@ public:
     DragGridItem(BrickCategories::Type type, int pictureColor) : type(std::move(type)), pictureColor(pictureColor) {}
 
     Sprite sprite() override {
-        if (!icon) icon = DrawBrickPicture({.folder = type.folder, .name = type.name, .cid = pictureColor}, kLanes);
+        if (!icon)
+            icon = DrawBrickPicture({.folder = type.folder, .name = type.name, .cid = pictureColor}, kLanes,
+                                    kPictureAspect);
         return icon;
     }
 

@@ -13,6 +13,7 @@ public:
     explicit DecalGridItemChild(DecalLibrary::Decal decal) : decal(std::move(decal)) {}
 
     Sprite sprite() override { return decal.id == 0 ? Sprite::Icon("block") : Sprite::Load(decal.path); }
+    [[nodiscard]] bool IsSticker() const override { return decal.id != 0; }
     [[nodiscard]] std::string Name() const override { return "Decal " + std::to_string(decal.id); }
     [[nodiscard]] std::string Caption() const override { return decal.id == 0 ? "None" : ""; }
 
@@ -30,6 +31,7 @@ public:
     explicit DecalGridItem(DecalLibrary::Group group) : group(std::move(group)) {}
 
     Sprite sprite() override { return DecalGridItemChild(group.decals[group.decals.size() > 1 ? 1 : 0]).sprite(); }
+    [[nodiscard]] bool IsSticker() const override { return true; }
 
 private:
     Entries MakeEntries() override {

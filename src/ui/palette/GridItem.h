@@ -32,6 +32,8 @@ public:
     /// May be drawn on the first call.
     [[nodiscard]] virtual Sprite sprite() = 0;
     [[nodiscard]] virtual Color color() const { return kWhite; }
+    /// It is a sticker, which may be white, and shows on a coloured plate.
+    [[nodiscard]] virtual bool IsSticker() const { return false; }
     /// Its cell's object is named so.
     [[nodiscard]] virtual std::string Name() const = 0;
     [[nodiscard]] virtual std::string Caption() const { return {}; }

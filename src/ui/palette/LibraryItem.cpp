@@ -11,7 +11,7 @@ Sprite LibraryItem::sprite() {
     const Piece& first = pieces.front();
     if (!pictured.IsSamePath(first) || pictured.cid != first.cid || pictured.decal != first.decal) {
         pictured = first;
-        tex = DrawBrickPicture(first, 1);
+        tex = DrawBrickPicture(first, /*lanes=*/1, /*aspect=*/1);
     }
     return tex;
 }

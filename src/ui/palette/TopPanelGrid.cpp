@@ -6,12 +6,15 @@
 namespace kv {
 namespace {
 
-constexpr float kCaptionHeight = 12;  ///< Canvas units that a caption takes from the picture above it.
+constexpr float kCaptionHeight = 12;    ///< Canvas units that a caption takes from the picture above it.
+constexpr float kMargin = 0.13f;        ///< Of a cell's side.
+constexpr float kStickerShare = 0.82f;  ///< Of its plate.
 
 }  // namespace
 
 void BgGridItem::Describe(Fields& fields) {
     fields.Required("image", image);
+    fields.Required("plate", plate);
     fields.Required("caption", caption);
     fields.Required("txt", txt);
     fields.Required("chosen", chosen);
@@ -27,11 +30,14 @@ void BgGridItem::SetImage(IGridItem& entry) const {
     image->sprite = entry.sprite();
     const bool isIcon = image->sprite.Glyph() != 0;
     image->color = isIcon ? iconColor : entry.color();
-    UiRect& frame = image->Frame();
+    plate->Object().SetActive(entry.IsSticker());
+
     const float side = UiRect::Of(Object()).Size().x;
     const float below = caption->text.empty() ? 0 : kCaptionHeight;
-    frame.SetSize(Vec2(isIcon ? side / 2 : side - below - 3 * TopPanelGrid::kGap));
-    frame.position.y = below / 2;
+    const Vec2 room = Vec2(side, side - below) - side * kMargin;
+    plate->SetSize(Vec2(room.y));
+    image->Frame().SetSize(isIcon ? Vec2(side / 2) : entry.IsSticker() ? Vec2(room.y * kStickerShare) : room);
+    image->Frame().position.y = plate->position.y = below / 2;
 }
 
 void TopPanelGrid::Describe(Fields& fields) {

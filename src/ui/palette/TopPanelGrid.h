@@ -10,7 +10,8 @@ namespace kv {
 
 class Template;
 
-/// One cell of the palette. Fields: "image", "caption", "txt" (a count, hidden with its parent), "chosen", "iconColor".
+/// One cell of the palette. Fields: "image", "plate", "caption", "txt" (a count, hidden with its parent), "chosen",
+/// "iconColor".
 class BgGridItem final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -20,6 +21,7 @@ public:
 
 private:
     Handle<UiImage> image;
+    Handle<UiRect> plate;
     Handle<Text> caption;
     Handle<Text> txt;
     Handle<SceneObject> chosen;

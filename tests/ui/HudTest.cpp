@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "editor/LastPanel2D.h"
+#include "history/SaveLoadGame.h"
+#include "model/GameManager.h"
+#include "platform/device/Screen.h"
+#include "platform/scene/Scene.h"
+#include "support/BuildScene.h"
+#include "support/Pointer.h"
+#include "support/Shown.h"
+#include "ui/hud/PieMenuSpawner.h"
+#include "ui/hud/UIManager.h"
+
+namespace kv {
+namespace {
+
+class Hud : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.Open()); }
+
+    static UIManager& UI() { return *GameManager::UI(); }
+    static IPieMenu& Menu() { return *UI().PieMenu(); }
+    static PieceObject& SpawnBrick(float x = 15.5f) { return BuildScene::Spawn({x, BuildScene::kRestingBrick, 15.5f}); }
+
+    /// The open menu's buttons, in the order of ButtonName.
+    static std::vector<Gui::VisibleControl> Entries() {
+        std::vector<Gui::VisibleControl> controls = Gui::VisibleControls();
+        std::erase_if(controls, [](const auto& control) { return control.name == "PieMenu"; });
+        return controls;
+    }
+
+    /// The captions that the menu offers now.
+    static std::string Offered() {
+        if (UI().State() != UIState::PieMenu) Menu().ShowAtCenter();
+        std::string captions;
+        for (const Gui::VisibleControl& entry : Entries()) captions += entry.caption + ',';
+        Menu().Close();
+        return captions;
+    }
+
+    BuildScene game;
+    Pointer pointer{game};
+};
+
+TEST_F(Hud, APanelGivesBackTheStateThatItFound) {
+    UI().TouchOff();
+    UI().LastPanel()->Show(UIState::FloatingPanel);
+    EXPECT_FALSE(ShowsControl("strip"));
+    Menu().ShowAtCenter();
+    EXPECT_EQ(UI().State(), UIState::FloatingPanel | UIState::LastPanel);
+
+    UI().LastPanel()->Close();
+    EXPECT_TRUE(ShowsControl("strip"));
+    EXPECT_FALSE(ShowsControl("dpad"));
+    UI().TouchOn();
+    EXPECT_EQ(UI().State(), UIState::IdleLocal);
+}
+
+TEST_F(Hud, TheMenuAndTheToolsFollowTheSelection) {
+    EXPECT_EQ(Offered(), "Save,Quit,Photo,");
+    PieceObject& brick = SpawnBrick();
+    EXPECT_EQ(Offered(), "Rotate,Connect,Delete,Duplicate,Save,");
+    game.RunFor(0.5);
+    EXPECT_TRUE(ShowsControl("btnCopy"));
+
+    pointer.Tap("btnConn");
+    ASSERT_TRUE(brick.isGroundLocked());
+    EXPECT_EQ(Offered(), "Disconnect,Save,Quit,Detach,");
+    EXPECT_FALSE(ShowsControl("btnCopy"));
+    UI().DoDelete();
+    EXPECT_TRUE(brick.Object().IsActive());
+
+    game.RunFor(1);
+    pointer.Tap("btnConn");
+    EXPECT_FALSE(brick.isGroundLocked());
+}
+
+TEST_F(Hud, AMenuInACornerIsShiftedOntoTheScreenAndNoFurther) {
+    SpawnBrick();
+    for (const Vec2 corner : {Vec2(0, 0), Screen::Size()}) {
+        Menu().Show(corner, false);
+        Vec2 gap(INFINITY);
+        for (const Gui::VisibleControl& entry : Entries()) {
+            EXPECT_NEAR(entry.rect.width / UI().ScaleFactor(), 110, 0.01f) << entry.name;
+            gap = glm::min(gap, glm::min(glm::abs(entry.rect.Min() - corner), glm::abs(entry.rect.Max() - corner)));
+        }
+        EXPECT_LT(Length(gap), 0.01f);
+        Menu().Show(corner, false);
+        EXPECT_EQ(UI().State(), UIState::IdleLocal);
+    }
+}
+
+TEST_F(Hud, NoTwoMenuEntriesOverlap) {
+    const Vec2 size = Scene::Find("Rotate")->Get<UiRect>()->Size();
+    for (int count = 2; count <= 6; ++count) {
+        for (int i = 0; i < count; ++i) {
+            const Vec2 apart = glm::abs(PieMenuSpawner::OffsetOf(i, count) - PieMenuSpawner::OffsetOf(i + 1, count));
+            EXPECT_TRUE(apart.x > size.x || apart.y > size.y) << i << " of " << count;
+        }
+    }
+}
+
+TEST_F(Hud, ATapBesideTheEntriesClosesTheMenuAndLocksInput) {
+    SpawnBrick();
+    Menu().ShowAtCenter();
+    pointer.Tap({20, 20});
+    EXPECT_EQ(UI().State(), UIState::IdleLocal);
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_EQ(BuildScene::Actions().UndoCount(), 1);
+}
+
+TEST_F(Hud, ADoubleTapCountsTwiceOnUndoAndOnceOnCopy) {
+    for (const float x : {5.5f, 10.5f, 15.5f}) SpawnBrick(x);
+    game.RunFor(0.5);
+    for (const auto& [button, steps] : {std::pair{"btnCopy", 4}, {"btnUndo", 2}}) {
+        const Vec2 place = Pointer::On(button);
+        pointer.Tap(place);
+        game.RunFor(0.15);
+        pointer.Tap(place);
+        game.RunFor(1);
+        EXPECT_EQ(BuildScene::Actions().UndoCount(), steps) << button;
+    }
+}
+
+TEST_F(Hud, ACameraButtonThatIsHiddenUnderTheFingerStopsTheCamera) {
+    const SceneObject& camera = *Scene::Find("BuildCamera");
+    const Vec3 start = camera.Position();
+    pointer.Press(Pointer::On("btnTurnLeft"));
+    game.RunFor(0.3);
+    Menu().ShowAtCenter();
+    game.RunFor(1);
+    const Vec3 stopped = camera.Position();
+    game.RunFor(1);
+    EXPECT_GT(Distance(start, stopped), 1);
+    EXPECT_LT(Distance(camera.Position(), stopped), 0.01f);
+}
+
+TEST_F(Hud, QuittingAsksAboutUnsavedChangesOnlyWhileEditing) {
+    SaveLoadGame::SetDirty();
+    UI().QuitToMainMenu();
+    game.RunFrames(2);
+    pointer.Tap("Save");
+    EXPECT_EQ(InputManager::State(), InputManager::SceneType::StartScene);
+    EXPECT_EQ(UI().State(), UIState::Default);
+
+    UI().ShowTestDrive(InputManager::SceneType::TestDrive);
+    UI().QuitToMainMenu();
+    game.RunFor(1);
+    EXPECT_EQ(Scene::Name(), "StartMenu");
+}
+
+TEST_F(Hud, AReplayIsSteeredFromTheMenu) {
+    for (const float x : {5.5f, 10.5f, 15.5f}) SpawnBrick(x);
+    ASSERT_TRUE(BuildScene::Save(0));
+    ASSERT_TRUE(game.OpenReplay(0));
+    pointer.Tap("Play");
+    EXPECT_EQ(UI().State(), UIState::IdleReplay);
+    EXPECT_EQ(Offered(), "Quit,Hide HUD,Pause,Faster,Slower,");
+
+    Menu().ShowAtCenter();
+    pointer.Tap("Pause");
+    Menu().ShowAtCenter();
+    pointer.Tap("Hide HUD");
+    EXPECT_TRUE(Gui::VisibleControls().empty());
+    EXPECT_EQ(Offered(), "Quit,Show HUD,Resume,Faster,Slower,");
+
+    Menu().ShowAtCenter();
+    pointer.Tap("Resume");
+    game.RunFor(20);
+    EXPECT_EQ(UI().State(), UIState::PieMenu);
+    EXPECT_EQ(Offered(), "Quit,Rewind,");
+}
+
+TEST_F(Hud, NothingOverlapsOrIsClippedOnTheSmallestCanvas) {
+    SpawnBrick();
+    SpawnBrick(5.5f);
+    SpawnBrick(10.5f);
+    BuildScene::Actions().Undo();
+    Scene::Find("btnPlay")->SetActive(true);
+    Screen::SetSize(654, 294);
+    game.RunFrames(2);
+    EXPECT_EQ(Gui::ClippedTexts(), std::vector<std::string>());
+
+    std::vector<Gui::VisibleControl> controls = Gui::VisibleControls();
+    std::erase_if(controls, [](const auto& control) { return control.name == "strip"; });
+    controls.push_back({"stats", "", Gui::FindControl("stats").value()});
+    for (const Gui::VisibleControl& a : controls) {
+        EXPECT_GE(a.rect.width, 35.9f) << a.name;
+        for (const Gui::VisibleControl& b : controls) {
+            const Rect shared = Intersection(a.rect, b.rect);
+            EXPECT_TRUE(&a == &b || shared.width * shared.height < 0.1f) << a.name << " and " << b.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
