@@ -12,6 +12,7 @@ namespace kv {
 
 class Material;
 class MeshRenderer;
+class RoomObject;
 class TerrainManager;
 
 /// Draws the tiles of up to 16 x 16 cells as a few combined meshes, on objects named "z".
@@ -30,6 +31,10 @@ public:
 private:
     using Renderers = std::vector<Handle<MeshRenderer>>;
 
+    /// The tile's mesh without the parts of its sides that its neighbours bury, which would be shaded all the same.
+    [[nodiscard]] Mesh Trimmed(const RoomObject& tile, const TerrainManager& terrain) const;
+    /// Only this group's tiles count: it is not rebuilt when another's tile goes.
+    [[nodiscard]] int LowestBeside(const RoomObject& tile, iVector2 side, const TerrainManager& terrain) const;
     static void Show(Renderers& renderers, const std::shared_ptr<Material>& material, std::vector<Mesh::Placed> tiles,
                      Vec3 center, int maxVertices);
 

@@ -13,6 +13,8 @@
 namespace kv {
 namespace {
 
+/// A software renderer fills pixels only after a flush: this lets it do so while the next triangles are set up.
+constexpr int kTrianglesPerFlush = 12000;
 constexpr int kSpareLifeInFrames = 30;
 
 // These follow the graphics context, which a reset of the process state must not touch.
@@ -195,6 +197,9 @@ void GpuDevice::DrawInstances(const Mesh& mesh, std::size_t subMesh, int studDet
                             reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(count));
     triangles += static_cast<int>(range.count / 3 * count);
+    if (triangles - trianglesFlushed < kTrianglesPerFlush) return;
+    trianglesFlushed = triangles;
+    glFlush();
 }
 
 void GpuDevice::DrawFullScreen() {
@@ -218,6 +223,7 @@ void GpuDevice::DrawFlat(std::span<const OverlayVertex> vertices, std::span<cons
 }
 
 void GpuDevice::EndFrame() {
+    trianglesFlushed = 0;
     trianglesLastFrame = std::exchange(triangles, 0);
     for (Spare& spare : spares) ++spare.idleFrames;
     std::erase_if(spares, [](const Spare& spare) { return spare.idleFrames > kSpareLifeInFrames; });

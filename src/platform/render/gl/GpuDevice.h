@@ -82,6 +82,7 @@ private:
     std::unique_ptr<RenderTexture> offscreen;
     std::vector<Spare> spares;
     int triangles = 0;
+    int trianglesFlushed = 0;
     int trianglesLastFrame = 0;
 };
 
