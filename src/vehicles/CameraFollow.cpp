@@ -4,6 +4,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/Published.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Properties.h"
 #include "platform/scene/Fields.h"
 #include "vehicles/WheelVehicle.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr float kTopSteepness = 1.6f;
 constexpr float kTopLead = 4;  ///< How far ahead of the front tyres the top view aims.
 constexpr float kChaseBold = 0.2f;
+constexpr float kLensSpeed = 55;  ///< Degrees a second.
 
 ProcessState<bool> wantsTopview;
 
@@ -40,11 +42,14 @@ void CameraFollow::Describe(Fields& fields) {
     fields("smoothTime", smoothTime);
     fields("dampingRotation", dampingRotation);
     fields("downMultiply", downMultiply);
+    fields("chaseLens", chaseLens);
 }
 
 void CameraFollow::OnCreate() {
     Published<CameraFollow>::Set(*this);
     SetEnabled(false);
+    camera = Object().Get<Camera>();
+    if (camera) ownLens = camera->fieldOfView;
 }
 
 PieceNetworkObject* CameraFollow::follow() const {
@@ -63,17 +68,27 @@ void CameraFollow::SwapCamera() {
 }
 
 void CameraFollow::ApplyOffset() {
-    if (!followed) return;
-    const auto* car = followed->Object().Get<WheelVehicle>();
-    const Vec3 size = followed->worldBounds().Size();
+    const auto* car = followed ? followed->Object().Get<WheelVehicle>() : nullptr;
     fromTop = topview() && car != nullptr;
+    StopRoutine(lensChange);
+    lensChange = StartRoutine(ChangeLens(followed && !fromTop ? chaseLens : ownLens));
+    if (!followed) return;
+
+    const Vec3 size = followed->worldBounds().Size();
     localAim = fromTop ? car->CalcLocalHead(kTopLead) : kZero;
     offset = fromTop ? Length(size) + topdown : ChaseDistance(size);
     ShaderGlobals().SetFloat("_Bold", fromTop ? 0 : kChaseBold);
 }
 
+Routine CameraFollow::ChangeLens(float fieldOfView) {
+    while (camera && camera->fieldOfView != fieldOfView) {
+        camera->fieldOfView = MoveTowards(camera->fieldOfView, fieldOfView, kLensSpeed * Time::Delta());
+        co_await NextFrame();
+    }
+}
+
 void CameraFollow::Update() {
-    if (!followed) return SetEnabled(false);
+    if (!followed) return SetFollow(nullptr);
     if (Time::Delta() == 0) return;
     const Vec3 aim = followed->Object().TransformPoint(localAim);
     const Vec3 forward = followed->Object().Forward();

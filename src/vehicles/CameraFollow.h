@@ -5,11 +5,13 @@
 
 namespace kv {
 
+class Camera;
 class PieceNetworkObject;
 
 /// Moves its object, the scene's camera, smoothly behind or above a model. It is enabled while it follows one.
 ///
-/// Authored: "topdown": 15, "smoothTime": 0.3, "dampingRotation": 4, "downMultiply": 1.
+/// Authored: "topdown": 15, "smoothTime": 0.3, "dampingRotation": 4, "downMultiply": 1, and "chaseLens": the field of
+/// view, in degrees, that the camera widens to while it chases, which it does from close by.
 class CameraFollow final : public Component {
 public:
     /// Null in a scene without one.
@@ -31,6 +33,7 @@ public:
 
 private:
     void ApplyOffset();
+    Routine ChangeLens(float fieldOfView);
 
     Handle<PieceNetworkObject> followed;
     bool fromTop = false;
@@ -41,6 +44,10 @@ private:
     float dampingRotation = 4;
     float downMultiply = 1;
     Vec3 velocity = kZero;
+    Handle<Camera> camera;
+    float ownLens = 0;
+    float chaseLens = 78;
+    RoutineId lensChange = 0;
 };
 
 }  // namespace kv

@@ -29,7 +29,8 @@ namespace {
 constexpr float kCarMass = 3750;
 constexpr float kCarDrag = 0.05f;
 constexpr float kCarCameraSteepness = 1;
-constexpr float kSettleTime = 3;  ///< Seconds from the first wheel's touch for the others to follow.
+constexpr float kSideOn = 0.001f;  ///< Seen exactly from the side, a car goes the way its wheels face.
+constexpr float kSettleTime = 3;   ///< Seconds from the first wheel's touch for the others to follow.
 constexpr float kSettleLock = 0.04f;
 
 constexpr float kHelicopterMass = 100;
@@ -119,8 +120,8 @@ Routine VehicleTest::CheckCar(WheelBase base) {
 }
 
 void VehicleTest::RePositionCar(const WheelBase& base, Vec3 position, Vec3 up) {
-    Vec3 forward = Normalized(Cross(up, base.groundedWheels.front()->Object().Right()));
-    if (camera && Dot(forward, MathHelper::ZeroHeight(camera->rotation * kForward)) < 0) forward = -forward;
+    Vec3 forward = Normalized(Cross(base.groundedWheels.front()->Object().Right(), up));
+    if (camera && Dot(forward, MathHelper::ZeroHeight(camera->rotation * kForward)) < -kSideOn) forward = -forward;
     model.SetPoseWithoutChild(position, LookRotation(forward, up));
 }
 

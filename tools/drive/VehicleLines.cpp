@@ -26,7 +26,8 @@ Json Vehicle() {
 Json RotorSpeeds() {
     Json speeds = Json::array();
     for (const SceneObject* root : Scene::Roots()) {
-        for (const auto* rotor : root->GetAllBelow<HeliRotorController>()) speeds.push_back(Rounded(rotor->RotarSpeed()));
+        for (const auto* rotor : root->GetAllBelow<HeliRotorController>())
+            speeds.push_back(Rounded(rotor->RotarSpeed()));
     }
     return speeds;
 }
