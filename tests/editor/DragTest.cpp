@@ -86,6 +86,15 @@ TEST_F(DragTest, AHeapOfDropsBetweenOtherBricksStillConnects) {
     EXPECT_LE(std::ranges::count(misses, '\n'), kDrops / 50) << misses;
 }
 
+TEST_F(DragTest, APlateSlidesOutOverTheGapBesideAWall) {
+    const PieceObject& wall = Place({15.5f, kStudTips + 1.8f, 15}, "Bricks/Wall 4x3.85x1");
+    const PieceObject& roof = Place({22.5f, kStudTips + 0.2f, 15.5f}, "Plates/Plate 4x0.65x4");
+    Carry(roof, TopOf(wall));
+    mouse.MoveTo(OnScreen(TopOf(wall) + Vec3(0, 0.2f, 1.5f)), 10);
+    Drop();
+    EXPECT_TRUE(Near(roof.position(), {15.5f, TopOf(wall).y + 0.2f, 16.5f}, 0.01f));
+}
+
 TEST_F(DragTest, AStackMovesAsOneStaysOnTheLatticeAndIsOneStepToUndo) {
     PieceObject& lower = Place({10.5f, kRestingBrick, 15.5f});
     PieceObject& upper = Place({9.5f, kRestingBrick + 1.45f, 15.5f}, "Bricks/Brick 2x1.45x2");

@@ -24,7 +24,7 @@ struct RunningDrag {
     FaceSnap faceSnap;
     NodeSnap nodeSnap;
     bool success = false;  ///< The last move found a place.
-    NodeSnap::Result snapState = NodeSnap::Result::None;
+    bool needsSettling = true;
 };
 ProcessState<std::optional<RunningDrag>> running;
 
@@ -56,10 +56,15 @@ void Process(RunningDrag& drag) {
     const Ray ray = MyPhysicsRaycaster::LastRay();
     drag.nodeSnap.Undo(drag.data);
     const bool slid = drag.faceSnap.MoveBySnapFaceB(drag.data, ray);
+    const FaceObject* support = slid ? drag.faceSnap.SnapFaceB() : nullptr;
     const bool placed = slid || MoveFreely(drag, ray);
+
     const RaycastResult* hit = GetFirstHitB();
-    drag.snapState = hit ? drag.nodeSnap.CheckSnapCtrl(drag.data, ray, *hit, !slid) : NodeSnap::Result::None;
-    drag.success = placed || drag.snapState != NodeSnap::Result::None;
+    const auto snap = hit ? drag.nodeSnap.CheckSnapCtrl(drag.data, ray, *hit, support) : NodeSnap::Result();
+    // Sliding on from where it is shown keeps the same spot of the brick under the pointer.
+    if (snap.seat) drag.faceSnap.SetSnapFaceB(*snap.seat);
+    drag.success = placed || snap.snapped;
+    drag.needsSettling = !snap.byModel;
 }
 
 /// On a user model slot the brick is stored; anywhere else on the palette the group is deleted.
@@ -79,10 +84,10 @@ void DropInScene(const RunningDrag& drag) {
         drag.data.ResetToBegin(AudioName::fail_3);
         return;
     }
-    if (drag.snapState == NodeSnap::Result::Model) {
-        drag.data.SetLayer(Layer::Brick);
-    } else {
+    if (drag.needsSettling) {
         drag.data.Selected().StartRoutine(CheckGrounded(drag.data));
+    } else {
+        drag.data.SetLayer(Layer::Brick);
     }
     SaveLoadGame::SetDirty();
 }

@@ -15,6 +15,9 @@ public:
     bool MoveBySnapFaceB(const DragData& drag, const Ray& ray);
     /// Chooses the face for the next move, among the bricks that the selected one met at `overlapPosition`.
     bool FindSnapFaceByCollider(const DragData& drag, const Ray& ray, Vec3 overlapPosition);
+
+    [[nodiscard]] FaceObject* SnapFaceB() const { return snapFaceB; }
+    void SetSnapFaceB(FaceObject& face) { snapFaceB = face; }
     void SetSnapFaceBNull() { *this = {}; }
 
 private:

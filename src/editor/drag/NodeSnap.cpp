@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 #include "editor/drag/FaceSnap.h"
 #include "model/PieceNetworkObject.h"
@@ -15,6 +14,7 @@ namespace {
 constexpr float kLeastFacing = 0.26f;  ///< Cosine between the pointer's ray and a face that counts as seen.
 constexpr float kReachSqr = 1;         ///< From the pointer's hit to node B.
 constexpr float kAlreadyFacing = -0.99f;
+constexpr float kDeepestStep = 2.6f;  ///< A little over two bricks.
 constexpr std::size_t kMostTries = 24;
 
 /// Keeps the nearest of the nodes that it is shown; of equally near ones, the first.
@@ -83,23 +83,33 @@ bool SnapModel(PieceObject& selected, const NodePreDefine& b) {
     return false;
 }
 
+/// A roof or a lintel that slides along a wall has the pointer over the gap, and must not jump down to the floor.
+bool IsFarBelow(const NodePreDefine& node, const FaceObject& support) {
+    return FloatHelper::Dot360(Dot(node.worldDirection(), support.worldDirection())) &&
+           support.worldPlane().SignedDistance(node.worldPosition()) < -kDeepestStep;
+}
+
 }  // namespace
 
 NodeSnap::Result NodeSnap::CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit,
-                                         bool isFloating) {
+                                         const FaceObject* support) {
     const auto* pointed = hit.object->Get<PieceObject>();
-    if (!pointed || !drag.CarriesNothing()) return Result::None;
+    if (!pointed || !drag.CarriesNothing()) return {};
     const NodePreDefine* b = FindClosetNodeFowardCamera(*pointed, ray, hit.worldPosition);
-    if (!b) return Result::None;
+    if (!b || (support && IsFarBelow(*b, *support))) return {};
 
     PieceObject& selected = drag.Selected();
-    const std::vector<const NodePreDefine*> fitting = FittingNodes(selected, *b);
-    const auto fits = [&](const NodePreDefine* a) { return a != nullptr && TrySnap(drag, *a, *b); };
-    if (!fitting.empty() && (fits(PreferredNode(fitting, *b)) || fits(fitting.front()))) return Result::Brick;
-    if (selected.parent()) return SnapModel(selected, *b) ? Result::Model : Result::None;
-    if (!isFloating || fitting.empty()) return Result::None;
-    const auto others = std::span(fitting).first(std::min(fitting.size(), kMostTries)).subspan(1);
-    return std::ranges::any_of(others, fits) ? Result::Brick : Result::None;
+    std::vector<const NodePreDefine*> nodes = FittingNodes(selected, *b);
+    const NodePreDefine* preferred = PreferredNode(nodes, *b);
+    nodes.resize(std::min(nodes.size(), support || selected.parent() ? 1 : kMostTries));
+    if (preferred) nodes.insert(nodes.begin(), preferred);
+
+    for (const NodePreDefine* a : nodes) {
+        if (!TrySnap(drag, *a, *b)) continue;
+        return {.snapped = true, .seat = selected.root().Rotation() == before->rotation ? &b->face() : nullptr};
+    }
+    const bool byModel = selected.parent() && SnapModel(selected, *b);
+    return {.snapped = byModel, .byModel = byModel};
 }
 
 bool NodeSnap::TrySnap(const DragData& drag, const NodePreDefine& a, const NodePreDefine& b) {

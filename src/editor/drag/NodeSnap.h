@@ -6,6 +6,7 @@
 
 namespace kv {
 
+class FaceObject;
 class NodePreDefine;
 struct RaycastResult;
 
@@ -13,14 +14,14 @@ struct RaycastResult;
 /// laid over the drag's own position: it lasts until it is undone before the next move.
 class NodeSnap {
 public:
-    enum class Result {
-        None,
-        Brick,  ///< On a node of the selected brick.
-        Model,  ///< On a node of another brick of its model, which then needs no settling.
+    struct Result {
+        bool snapped = false;
+        bool byModel = false;        ///< By a node of another brick of its model, which then needs no settling.
+        FaceObject* seat = nullptr;  ///< The face of B, when the brick fits it as it was held.
     };
 
-    /// With `isFloating`, nothing else holds the brick: any of its nodes is then better than none.
-    Result CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit, bool isFloating);
+    /// `support` is the face that the brick slides on, if any. Without one, any of its nodes is better than none.
+    Result CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit, const FaceObject* support);
     void Undo(const DragData& drag);
 
 private:

@@ -49,6 +49,8 @@ void PieceObjectDrag::OnPointerClick(PointerEvent& event) {
 }
 
 void PieceObjectDrag::OnBeginDrag(PointerEvent& event) {
+    // The brick follows the pointer, so its release would otherwise count as a tap on it.
+    event.eligibleForClick = false;
     if (!IsEditing() || !event.IsLeft() || GameManager::SelectedPiece() != &pieceObject) return;
     if (pieceObject.isGroundLocked() || (CurrentSceneType() == SceneType::IsUpgrade && pieceObject.isRacingCar()))
         return;
