@@ -7,12 +7,17 @@ uniform sampler2D _SecondTex;
 uniform vec4 _Color;
 uniform float _PingPong;
 float Shape(vec2 offset) { return texture(_SecondTex, uv + offset / vec2(textureSize(_SecondTex, 0))).a; }
+float Around(vec2 offset) {
+    vec2 turned = vec2(-offset.y, offset.x);
+    return Shape(offset) + Shape(turned) + Shape(-offset) + Shape(-turned);
+}
 void main() {
-    float inside = smoothstep(0.35, 0.65, Shape(vec2(0.0)));
-    float near = 0.25 * (Shape(vec2(1.0, 0.4)) + Shape(vec2(-0.4, 1.0)) + Shape(vec2(-1.0, -0.4)) + Shape(vec2(0.4, -1.0)));
+    // Blurred, so that its contours do not show the small texture's steps: 0.5 on the shape's edge.
+    float near = 0.12 * Shape(vec2(0.0)) + 0.11 * (Around(vec2(0.75, 0.3)) + Around(vec2(0.6, 1.45)));
+    float inside = smoothstep(0.46, 0.56, near);
     vec3 frame = texture(_MainTex, uv).rgb;
-    vec3 outer = mix(frame, _Color.rgb, smoothstep(0.0, 0.12, near) * (0.75 + _PingPong));
-    outer = mix(outer, vec3(1.0), smoothstep(0.12, 0.26, near));
+    vec3 outer = mix(frame, _Color.rgb, smoothstep(0.01, 0.12, near) * (0.75 + _PingPong));
+    outer = mix(outer, vec3(1.0), smoothstep(0.2, 0.32, near));
     fragColor = vec4(mix(outer, frame + 0.25 * (_PingPong + 0.15), inside), 1.0);
 }
 

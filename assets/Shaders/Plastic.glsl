@@ -143,5 +143,5 @@ void main() {
     float peak = max(max(color.r, color.g), max(color.b, 0.01));
     vec3 lit = color.rgb * light * mix(color.rgb / peak, vec3(1.0), Saturate(0.15 + 0.9 * light.g));
     lit += kSkyLight * (1.0 - paint.a * sun);
-    fragColor = vec4(mix(lit, vec3(1.0), shine) * (1.0 - seam), color.a);
+    fragColor = vec4((lit + shine * (1.0 - 0.5 * lit) * mix(color.rgb, vec3(1.0), 0.45 + shine)) * (1.0 - seam), color.a);
 }

@@ -18,7 +18,6 @@ constexpr float kStandOff = 180;       ///< From the terrain's centre to the cam
 constexpr float kHighestCaster = 48;   ///< At the far corner, where the view has the least room above the ground.
 constexpr float kQuadInset = 5;        ///< From the far plane to the clearing quads.
 constexpr float kNearestRedrawn = 10;  ///< Depth at which the search for bricks to redraw ends.
-constexpr float kEverywhere = 1e4f;
 constexpr int kLargestSide = 4096;
 constexpr float kWideRatio = 0.7f;
 
@@ -69,7 +68,6 @@ void ShadowCamera::Init(float x, float y) {
     ShaderGlobals().SetFloat("_ShadowRatio", ratio);
     ShaderGlobals().SetMatrix("_ShadowCamera", camera->Projection() * camera->WorldToCamera());
     ShaderGlobals().SetTexture("_ShadowTex", camera->target);
-    ShaderGlobals().SetTexture("_ShadowBlocks", blocks);
 }
 
 glm::ivec2 ShadowCamera::MapSize(float cellsDeep, float ratio, int graphicsMegabytes) {
@@ -89,9 +87,7 @@ void ShadowCamera::CreateRenderTexture(float cellsDeep, float ratio) {
                                                               .height = size.y,
                                                               .format = format.value_or(PixelFormat::Rgba8),
                                                               .filter = TextureFilter::Point});
-    RenderTextureSettings packed = camera->target->Settings();
-    packed.format = PixelFormat::RgUint;
-    blocks = std::make_shared<RenderTexture>(packed);
+    blocks.Init(camera->target, packing);
 }
 
 const RenderTexture* ShadowCamera::Map() const {
@@ -102,7 +98,7 @@ void ShadowCamera::RenderFirstTime() {
     started = supported;
     if (!supported) return;
     camera->clear = ClearMode::Color;
-    changed = Bounds{kZero, Vec3(kEverywhere)};
+    blocks.MarkChanged(camera->PixelRect());
     Draw(TakeDrawable());
     camera->clear = ClearMode::Nothing;
 }
@@ -121,8 +117,7 @@ void ShadowCamera::AddRaw(PieceObject& brick) {
 
 void ShadowCamera::RemoveFirstOnly(PieceObject& brick, const Bounds& worldBounds) {
     if (!supported || !wiped.Add(brick)) return;
-    const Bounds seen = NoteChange(worldBounds);
-    const Rect area = Rect::FromMinMax(seen.Min(), seen.Max());
+    const Rect area = MarkChanged(worldBounds);
     quads.Add(area, camera->farClip - kQuadInset);
     RedrawColumn(area, brick);
 }
@@ -160,30 +155,18 @@ void ShadowCamera::Draw(const Bricks& bricks) {
     std::deque<ReplaceMaterial> lent;
     for (PieceObject* brick : bricks) {
         lent.emplace_back(brick->meshRenderer(), mats[0], Layer::Shadow);
-        NoteChange(brick->boundsAABB());
+        MarkChanged(brick->boundsAABB());
     }
     camera->Render();
     quads.Clear();
-    PackChanges();
+    blocks.Refresh();
 }
 
-Bounds ShadowCamera::NoteChange(const Bounds& worldBounds) {
+Rect ShadowCamera::MarkChanged(const Bounds& worldBounds) {
     const Bounds seen = worldBounds.Transformed(camera->WorldToCamera());
-    if (!changed) changed = seen;
-    changed->Encapsulate(seen);
-    return seen;
-}
-
-void ShadowCamera::PackChanges() {
-    const Vec2 size(blocks->Width(), blocks->Height());
-    const auto onMap = [&](Vec3 point, float texelsBeyond) {
-        const Vec2 texel = camera->WorldToScreen(Object().TransformPoint(point));
-        return glm::clamp((texel + texelsBeyond) / size, 0.0f, 1.0f);
-    };
-    constexpr float kBlockReach = 2;
-    const Rect area = Rect::FromMinMax(onMap(changed->Min(), -kBlockReach), onMap(changed->Max(), kBlockReach));
-    Graphics::Blit(*camera->target, blocks.get(), *packing, 0, area);
-    changed.reset();
+    const auto texelOf = [this](Vec3 point) { return Vec2(camera->WorldToScreen(Object().TransformPoint(point))); };
+    blocks.MarkChanged(Rect::FromMinMax(texelOf(seen.Min()), texelOf(seen.Max())));
+    return Rect::FromMinMax(seen.Min(), seen.Max());
 }
 
 bool ShadowCamera::BrickSet::Add(PieceObject& brick) {

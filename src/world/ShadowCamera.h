@@ -7,6 +7,7 @@
 #include "model/IShadowMap.h"
 #include "platform/core/Published.h"
 #include "platform/scene/Component.h"
+#include "world/ShadowBlocks.h"
 #include "world/ShadowRenderer.h"
 
 namespace kv {
@@ -59,16 +60,14 @@ private:
     void RedrawColumn(const Rect& area, PieceObject& except);
     [[nodiscard]] Bricks TakeDrawable();
     void Draw(const Bricks& bricks);
-    /// Gives the box in the camera's space.
-    Bounds NoteChange(const Bounds& worldBounds);
-    void PackChanges();
+    /// Gives the rectangle that the box covers in the camera's space.
+    Rect MarkChanged(const Bounds& worldBounds);
 
     std::array<std::shared_ptr<Material>, 2> mats;
     std::shared_ptr<Material> packing;
-    std::shared_ptr<RenderTexture> blocks;
-    std::optional<Bounds> changed;  ///< In the camera's space, since `blocks` was last filled.
     Handle<Camera> camera;
     ShadowRenderer quads;
+    ShadowBlocks blocks;
     BrickSet pending;
     BrickSet wiped;          ///< Until each is back on its resting layer.
     bool supported = false;  ///< The map exists, in a float format.

@@ -32,7 +32,7 @@ struct Detail {
 };
 
 constexpr std::array<Detail, kHidden> kShapes{
-    {{22, 20, kBevelled}, {11, 12, kRimmed}, {5.5f, 8, kPlain}, {3, 6, kPlain}, {1.6f, 4, kPlain}}};
+    {{22, 20, kBevelled}, {11, 12, kRimmed}, {5.5f, 8, kPlain}, {3, 6, kPlain}, {2, 4, kPlain}}};
 
 void AddRing(const Vertex& stud, const Ring& ring, std::uint32_t sides, std::vector<Vertex>& vertices) {
     const Vec3 axis = stud.normal;
