@@ -3,6 +3,7 @@
 #include "editor/LastPanel2D.h"
 #include "history/SaveLoadGame.h"
 #include "model/GameManager.h"
+#include "model/LibraryBrick.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 #include "support/BuildScene.h"
@@ -10,6 +11,7 @@
 #include "support/Shown.h"
 #include "ui/hud/PieMenuSpawner.h"
 #include "ui/hud/UIManager.h"
+#include "ui/palette/UserPrefabItems.h"
 
 namespace kv {
 namespace {
@@ -169,6 +171,46 @@ TEST_F(Hud, AReplayIsSteeredFromTheMenu) {
     game.RunFor(20);
     EXPECT_EQ(UI().State(), UIState::PieMenu);
     EXPECT_EQ(Offered(), "Quit,Rewind,");
+}
+
+TEST_F(Hud, AModelWithRotorsIsOfferedWhatItCanDo) {
+    UserPrefabItems::CopyResource();
+    const auto takeOut = [this](int slot, Vec3 point) {
+        UserPrefabItemDetail(slot, {}).TakeOut({point});
+        game.RunFor(0.5);
+    };
+    takeOut(2, {8, 20, 8});
+    Menu().ShowAtCenter();
+    pointer.Tap("Start Rotor");
+    EXPECT_NE(Offered().find("Stop Rotor"), std::string::npos);
+    pointer.Tap("btnPlay");
+    EXPECT_NE(Offered().find("Start Rotor"), std::string::npos);
+
+    takeOut(1, {22, 6, 20});
+    Menu().ShowAtCenter();
+    pointer.Tap("Helicopter");
+    EXPECT_EQ(UI().State(), UIState::LiveCanvas);
+    Menu().ShowAtCenter();
+    pointer.Tap("Build Mode");
+    EXPECT_EQ(UI().State(), UIState::IdleLocal);
+}
+
+TEST_F(Hud, LeavingTheUpgradeSceneKeepsOrDropsItsChanges) {
+    LibraryBrick::AddToLib(BuildScene::Record(BuildScene::kBrick, kZero));
+    ASSERT_TRUE(LibraryBrick::SaveToDisk());
+    for (const auto& [entry, owned] : {std::pair{"Quit", 1}, {"Save", 2}}) {
+        ASSERT_TRUE(game.OpenUpgrade());
+        LibraryBrick::AddToLib(BuildScene::Record(BuildScene::kBrick, kZero));
+        EXPECT_EQ(Offered(), "Save,Quit,");
+        Menu().ShowAtCenter();
+        pointer.Tap(entry);
+        pointer.Tap("Yes");
+        EXPECT_EQ(LibraryBrick::Pieces().size(), owned) << entry;
+        game.RunFor(1);
+        EXPECT_EQ(Scene::Name(), "RaceMenu");
+        // The hub's gift to a first visitor is no part of this.
+        while (std::ssize(LibraryBrick::Pieces()) > 1) LibraryBrick::Remove(Piece(LibraryBrick::Pieces().back()));
+    }
 }
 
 TEST_F(Hud, NothingOverlapsOrIsClippedOnTheSmallestCanvas) {
