@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bake/models/SceneText.h"
+#include "model/DecalLibrary.h"
 #include "model/GameManager.h"
 #include "model/ObjectPool.h"
 #include "model/SceneType.h"
@@ -36,6 +37,7 @@ public:
 
     void Shoot() {
         scene.RunFrames(1);
+        Eye().Render();  // Over the HUD.
         shot = Graphics::ReadScreen();
     }
     void ShootFrom(Vec3 position, Vec3 target) {
@@ -130,8 +132,8 @@ TEST(Look, GlassShowsWhatIsBehindItUnlessThatIsSwitchedOff) {
 
 TEST(Look, ADecalReadsTheRightWayRoundOnItsFaceAlone) {
     Vista view(kTable);
-    PutAsset("Decal/A/0", "svg", R"(<svg width="8" height="8"/>)");
-    PutAsset("Decal/A/1", "svg", R"(<svg width="64" height="64"><rect width="32" height="32" fill="#00f"/></svg>)");
+    PutAsset(DecalLibrary::Groups()[0].decals[1].path, "svg",
+             R"(<svg width="64" height="64"><rect width="32" height="32" fill="#00f"/></svg>)");
     PieceObject& brick = BuildScene::Spawn({15.5f, 0.8f, 15.5f});
     brick.SetColor(kRed);
     const DecalFaces faces = brick.FindDecalDir(Vista::Eye().Object().Rotation()).value();

@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <map>
 
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
@@ -23,19 +24,32 @@ void Shot(Driver& driver, Arguments& words) {
     if (!Files::Write(path, Graphics::ReadScreen().EncodePng())) throw ScriptError("cannot write " + file);
 }
 
+double MillisecondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The processor's times hold on a busy machine too, where the wall clock's do not.
 void TimeFrames(Driver& driver, Arguments& words) {
-    using Clock = std::chrono::steady_clock;
     const int frames = words.Integer();
     if (frames < 1) throw ScriptError("there must be a frame to time");
-    std::vector<float> milliseconds;
+    std::map<clockid_t, std::vector<double>> times{
+        {CLOCK_MONOTONIC, {}}, {CLOCK_PROCESS_CPUTIME_ID, {}}, {CLOCK_THREAD_CPUTIME_ID, {}}};
     for (int i = 0; i < frames; ++i) {
-        const Clock::time_point start = Clock::now();
+        for (auto& [clock, spans] : times) spans.push_back(-MillisecondsOf(clock));
         driver.RunDrawnFrame();
-        milliseconds.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        for (auto& [clock, spans] : times) spans.back() += MillisecondsOf(clock);
     }
-    std::ranges::sort(milliseconds);
-    const auto percentile = [&](std::size_t rank) { return Rounded(milliseconds[milliseconds.size() * rank / 100]); };
-    Answer({{"median_ms", percentile(50)}, {"p95_ms", percentile(95)}, {"triangles", Graphics::TriangleCount()}});
+    const auto percentile = [&](clockid_t clock, int rank) {
+        std::ranges::sort(times[clock]);
+        return Rounded(static_cast<float>(times[clock][frames * rank / 100]));
+    };
+    Answer({{"median_ms", percentile(CLOCK_MONOTONIC, 50)},
+            {"p95_ms", percentile(CLOCK_MONOTONIC, 95)},
+            {"cpu_ms", percentile(CLOCK_PROCESS_CPUTIME_ID, 50)},
+            {"main_thread_ms", percentile(CLOCK_THREAD_CPUTIME_ID, 50)},
+            {"triangles", Graphics::TriangleCount()}});
 }
 
 /// `scene NAME` waits out the fade, which `scene == NAME` does not.

@@ -79,6 +79,8 @@ Mesh TileMesh(const FamilySource& family, iVector2 size) {
     if (family.studs) builder.uv = {kStudRadius, Terrain::kStudHeight};
     AddTop(builder, family, size);
     builder.uv = {0, 0};
+    // No triangle uses it; it makes the bounds reach the tips of those studs.
+    if (family.studs) builder.AddVertex({0, kTop + Terrain::kStudHeight, 0}, kUp);
     const Vec2 min(-0.5f);
     const Vec2 max = min + Vec2(size.x, size.y);
     const Vec2 corners[] = {min, {max.x, min.y}, max, {min.x, max.y}};
