@@ -43,6 +43,7 @@ void CameraFollow::Describe(Fields& fields) {
     fields("dampingRotation", dampingRotation);
     fields("downMultiply", downMultiply);
     fields("chaseLens", chaseLens);
+    fields("topLens", topLens);
 }
 
 void CameraFollow::OnCreate() {
@@ -71,7 +72,7 @@ void CameraFollow::ApplyOffset() {
     const auto* car = followed ? followed->Object().Get<WheelVehicle>() : nullptr;
     fromTop = topview() && car != nullptr;
     StopRoutine(lensChange);
-    lensChange = StartRoutine(ChangeLens(followed && !fromTop ? chaseLens : ownLens));
+    lensChange = StartRoutine(ChangeLens(!followed ? ownLens : fromTop ? topLens : chaseLens));
     if (!followed) return;
 
     const Vec3 size = followed->worldBounds().Size();

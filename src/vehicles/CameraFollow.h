@@ -10,8 +10,8 @@ class PieceNetworkObject;
 
 /// Moves its object, the scene's camera, smoothly behind or above a model. It is enabled while it follows one.
 ///
-/// Authored: "topdown": 15, "smoothTime": 0.3, "dampingRotation": 4, "downMultiply": 1, and "chaseLens": the field of
-/// view, in degrees, that the camera widens to while it chases, which it does from close by.
+/// Authored: "topdown", "smoothTime", "dampingRotation", "downMultiply", and "chaseLens" and "topLens": the fields of
+/// view, in degrees, that the camera widens to, since it follows from closer by than one builds.
 class CameraFollow final : public Component {
 public:
     /// Null in a scene without one.
@@ -47,6 +47,7 @@ private:
     Handle<Camera> camera;
     float ownLens = 0;
     float chaseLens = 78;
+    float topLens = 62;
     RoutineId lensChange = 0;
 };
 

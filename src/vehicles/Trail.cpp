@@ -50,7 +50,7 @@ void Trail::Sample() {
     vertices.push_back({.position = position + across, .uv = {1, 1}, .color = color});
     if (first == 0) return;
     std::vector<std::uint32_t>& triangles = mesh->EditSubMeshes()[0].triangles;
-    triangles.insert(triangles.end(), {first + 1, first - 1, first, first, first - 1, first - 2});
+    triangles.insert(triangles.end(), {first + 1, first, first - 1, first - 1, first, first - 2});
 }
 
 bool Trail::Fade() {

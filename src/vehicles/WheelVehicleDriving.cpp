@@ -103,7 +103,7 @@ void WheelVehicle::Boost() {
     ShowBoost(firing);
     if (!firing) return;
     body->AddRelativeForce(kForward * boostForce);
-    body->MovePosition(body->Position() + body->Rotation() * kForward * nudge);
+    body->Shift(body->Rotation() * kForward * nudge);
     boost = std::max(0.0f, boost - Time::kStep);
 }
 

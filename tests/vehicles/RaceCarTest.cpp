@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "model/SceneType.h"
+#include "platform/core/Random.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiImage.h"
 #include "platform/render/ParticleSystem.h"
@@ -38,8 +39,8 @@ TEST_F(RaceCars, TopSpeedRisesWithStrengthAndEveryCarStaysOnItsWheelsInASlalom) 
                                                    {"pickup", 1000, 12},
                                                    {"coupe", 2000, 18},
                                                    {"hotrod", 2000, 18},
-                                                   {"racer", 4000, 27},
-                                                   {"rocket", 4000, 27}}) {
+                                                   {"racer", 4000, 28.5f},
+                                                   {"rocket", 4000, 28.5f}}) {
         SCOPED_TRACE(name);
         WheelVehicle& car = Car(strength, kZero, name);
         engine.RunFor(10);
@@ -121,6 +122,34 @@ TEST_F(RaceCars, AHardHitThrowsTheSlowerCarWhichIsThenPutBackOnTheTrack) {
         }
         slow.pno().SelfDestroy();
         fast.pno().SelfDestroy();
+    }
+}
+
+TEST_F(RaceCars, AMinuteOfCrashesInAPenThrowsNobodyThroughAWallOrTheFloor) {
+    constexpr int kHalfWidth = 30;
+    for (int along = -kHalfWidth; along <= kHalfWidth; along += 2) {
+        for (const int side : {-kHalfWidth, kHalfWidth}) {
+            MakeBox({along, 100, side}, {2, 200, 2}).Object().layer = Layer::Terrain;
+            MakeBox({side, 100, along}, {2, 200, 2}).Object().layer = Layer::Terrain;
+        }
+    }
+    MakeBox({0, 60, 0}, {80, 2, 80}).Object().layer = Layer::Terrain;  // A boost that points up is a rocket.
+    const std::vector<WheelVehicle*> cars{&Car(4000, {-18, 0, 0}, "rocket"), &Car(4000, {-6, 0, 0}, "hotrod"),
+                                          &Car(2000, {6, 0, 0}, "pickup"), &Car(1000, {18, 0, 0})};
+    cars[1]->isPlayer = false;
+    RandomStream random(3);
+    for (int second = 0; second < 60; ++second) {
+        for (WheelVehicle* car : cars) {
+            car->UpdateControls(random.Range(-1.0f, 1.0f), random.Range(0, 3) == 0 ? -1 : 0, false);
+            car->boosting = random.Range(0, 2) == 0;
+        }
+        engine.RunFor(1);
+        for (const WheelVehicle* car : cars) {
+            const Vec3 position = car->Object().Position();
+            ASSERT_LT(std::max(std::abs(position.x), std::abs(position.z)), kHalfWidth - 1);
+            ASSERT_GT(position.y, 0);
+            ASSERT_LT(car->speed, 60);
+        }
     }
 }
 

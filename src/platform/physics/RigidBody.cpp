@@ -121,10 +121,8 @@ Quat RigidBody::Rotation() const {
     return teleported ? Object().Rotation() : pose.rotation;
 }
 
-void RigidBody::MovePosition(Vec3 position) {
-    if (!Accept(IsFinite(position), "position")) return;
-    AdoptTeleport();
-    pose.position = position;
+void RigidBody::Shift(Vec3 offset) {
+    if (Accept(IsFinite(offset), "shift")) shift += offset;
 }
 
 void RigidBody::MoveRotation(Quat rotation) {
@@ -229,10 +227,11 @@ void RigidBody::ApplyForces() {
 }
 
 void RigidBody::Advance() {
+    const Vec3 shifted = std::exchange(shift, kZero);
     if (!IsDynamic()) return;
     motion.spin = Limited(motion.spin, kMaxSpin);
     const Quat turned = Normalized(pose.rotation + Quat(0, motion.spin * (Time::kStep / 2)) * pose.rotation);
-    const Vec3 center = motion.center + motion.velocity * Time::kStep;
+    const Vec3 center = motion.center + motion.velocity * Time::kStep + shifted;
     if (Accept(IsFinite(center) && IsFinite(motion.spin), "motion")) {
         pose = {center - turned * localCenter, turned};
     } else {

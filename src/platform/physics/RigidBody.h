@@ -58,8 +58,9 @@ public:
     /// The simulated pose of the object.
     [[nodiscard]] Vec3 Position() const;
     [[nodiscard]] Quat Rotation() const;
-    /// For nudges inside a physics step: the object follows, smoothly, with the step.
-    void MovePosition(Vec3 position);
+    /// Moves it this much further in the next step without changing its velocity, but not into what it touches.
+    void Shift(Vec3 offset);
+    /// For small turns inside a physics step: the object follows, smoothly, with the step.
     void MoveRotation(Quat rotation);
 
     /// These act at the centre of mass for the next step. Relative ones are in the body's frame.
@@ -119,6 +120,7 @@ private:
     Motion motion;
     Vec3 force = kZero;
     Vec3 torque = kZero;
+    Vec3 shift = kZero;
     bool teleported = true;
     bool showing = false;       ///< The body itself is moving the object.
     bool interpolated = false;  ///< The object is not at `pose`.

@@ -28,6 +28,10 @@ public:
         }
         finder.Find(world);
         solver.Solve(finder.Contacts());
+        for (const ContactPoint& contact : finder.Contacts()) {
+            BlockShift(*contact.body, contact.normal);
+            if (contact.otherBody != nullptr) BlockShift(*contact.otherBody, -contact.normal);
+        }
         for (RigidBody* body : world.Bodies()) body->Advance();
         reporter.Report(finder);
     }
@@ -37,6 +41,12 @@ public:
     }
 
 private:
+    /// Overlaps are worked off only so fast, so shifts repeated against a wall would bore through it.
+    static void BlockShift(RigidBody& body, Vec3 normal) {
+        constexpr float kGlancing = 0.1f;  ///< The sine of the angle up to which a surface is slid along.
+        if (-Dot(body.shift, normal) > kGlancing * Length(body.shift)) body.shift = kZero;
+    }
+
     WheelSolver wheels;
     ContactFinder finder;
     ContactSolver solver;

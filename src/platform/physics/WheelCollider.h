@@ -60,7 +60,7 @@ public:
     float slipAngle = 8;  ///< Degrees between heading and travel at which the tyre starts to slide.
     /// How much of the steer angle bends the path, for vehicles that are also turned by other means.
     float steerShare = 0.5f;
-    FrictionCurve forwardFriction{2.5f, 2.2f};
+    FrictionCurve forwardFriction{4, 3.6f};
     FrictionCurve sidewaysFriction{3.2f, 3.2f};
 
     float motorTorque = 0;
