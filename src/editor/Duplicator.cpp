@@ -109,7 +109,7 @@ bool Duplicate() {
     if (source->isGroundLocked() || !camera->IsVisible(source->position(), 0, 1)) return false;
 
     InputLock::Lock(kLockSeconds);
-    actions->History().ClearRedoStack();
+    actions->BeginEdit().ClearRedoStack();
     PieceObject* clone = SpawnCopy(*source);
     if (!clone) return false;
     if (!Place(*clone, *source, camera->GetCamera())) {

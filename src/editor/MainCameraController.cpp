@@ -74,6 +74,7 @@ void MainCameraController::OnCreate() {
     KV_ASSERT(camera != nullptr);
     Published<MainCameraController>::Set(*this);
     Published<IBuildCamera>::Set(*this);
+    BuildSceneSignals::Get().beforeEdit.Connect(*this, [this] { nearBricks.Restore(); });
     LoadPosition();
 }
 

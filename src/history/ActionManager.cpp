@@ -61,6 +61,7 @@ void ActionManager::Update() {
 ActionHistory& ActionManager::BeginEdit() {
     ReplaySmooth::Finish();
     session->AwaitSave();
+    BuildSceneSignals::Get().beforeEdit();
     return history;
 }
 

@@ -1,7 +1,12 @@
 #include "history/GallerySaver.h"
 
+#include <fmt/chrono.h>
+
 #include "history/Seams.h"
 #include "model/Layer.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Time.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderTexture.h"
@@ -12,6 +17,8 @@ namespace kv::GallerySaver {
 namespace {
 
 constexpr int kDepthBits = 24;
+
+ProcessState<std::optional<std::string>> lastPhoto;
 
 /// Sets a camera up for one picture, and back when the scope ends.
 class PhotoSetup {
@@ -50,9 +57,7 @@ private:
     FinalRender* finalBlend;
 };
 
-}  // namespace
-
-Bytes TakeScreenshot(int width, int height, int antiAliasing, Color background, LayerMask layers) {
+std::optional<Image> TakeScreenshotTex(int width, int height, int antiAliasing, Color background, LayerMask layers) {
     const IBuildCamera* buildCamera = Published<IBuildCamera>::Get();
     if (buildCamera == nullptr) return {};
     Camera& camera = buildCamera->GetCamera();
@@ -65,13 +70,37 @@ Bytes TakeScreenshot(int width, int height, int antiAliasing, Color background, 
     } else {
         Graphics::Blit(*camera.target, &picture);
     }
-    return picture.Read().EncodePng();
+    return picture.Read();
+}
+
+Bytes ToPng(const std::optional<Image>& picture) {
+    return picture ? picture->EncodePng() : Bytes();
+}
+
+}  // namespace
+
+Bytes TakeScreenshot(int width, int height, int antiAliasing, Color background, LayerMask layers) {
+    return ToPng(TakeScreenshotTex(width, height, antiAliasing, background, layers));
+}
+
+std::optional<Image> TakePicture(int width, int height, int antiAliasing) {
+    const IBuildCamera* camera = Published<IBuildCamera>::Get();
+    if (camera == nullptr) return std::nullopt;
+    return TakeScreenshotTex(width, height, antiAliasing, camera->GetCamera().background, Mask::Resting);
 }
 
 Bytes TakePhoto(int width, int height, int antiAliasing) {
-    const IBuildCamera* camera = Published<IBuildCamera>::Get();
-    if (camera == nullptr) return {};
-    return TakeScreenshot(width, height, antiAliasing, camera->GetCamera().background, Mask::Resting);
+    return ToPng(TakePicture(width, height, antiAliasing));
+}
+
+bool SavePhoto(int width, int height, int antiAliasing) {
+    const std::string title = fmt::format("{:%Y%m%d%H%M%S}", Calendar::Local(Calendar::Now()));
+    *lastPhoto = Services().gallery->Save(TakePhoto(width, height, antiAliasing), title, "Pigmora");
+    return lastPhoto->has_value();
+}
+
+void OpenLastPhoto() {
+    if (*lastPhoto) Services().urlOpener->Open(**lastPhoto);
 }
 
 }  // namespace kv::GallerySaver

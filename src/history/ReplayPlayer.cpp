@@ -89,8 +89,10 @@ bool ReplayPlayer::WaitFor(Replay::BaseAction& action) {
     const float duration = GetTime(action);
     const bool due = time >= duration;
     MoveCamera(action, due ? 0 : 1 - time / duration);
-    if (due) time = 0;
-    return due;
+    if (!due) return false;
+    time = 0;
+    BuildSceneSignals::Get().beforeEdit();
+    return true;
 }
 
 float ReplayPlayer::GetTime(const Replay::BaseAction& action) const {

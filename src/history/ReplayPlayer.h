@@ -40,7 +40,7 @@ public:
 private:
     void Next();
     void Prev();
-    /// Runs the timer and the flight; true when `action` is due.
+    /// Runs the timer and the flight; true, with the scene ready for it, when `action` is due.
     bool WaitFor(Replay::BaseAction& action);
     [[nodiscard]] float GetTime(const Replay::BaseAction& action) const;
     void MoveCamera(Replay::BaseAction& action, float partLeft);

@@ -52,7 +52,7 @@ class IRotorRunner {
 public:
     /// For a model that was saved with its rotors running: starts them if they can only spin in place.
     virtual void ResumeRotor(PieceNetworkObject& model) = 0;
-    /// Stops them and puts them back as they were built. Nothing for a model that is not running.
+    /// Nothing for a model that is not running.
     virtual void RemoveRotor(PieceNetworkObject& model) = 0;
 
 protected:
@@ -94,6 +94,9 @@ struct BuildSceneSignals {
     Signal<bool /*isReplay*/> loaded;
     /// When the scene has loaded, and again two seconds later.
     Signal<> hideBanner;
+    /// Before every edit, undo, save and step of a replay. Whatever is displaced without being recorded, and would so
+    /// make a replay differ, goes back to where it belongs: spinning blades, bricks hidden from the camera.
+    Signal<> beforeEdit;
     /// In every frame in which the replay waits at its start or its end: show the pie menu, unless it is shown.
     Signal<> replayWaiting;
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "history/GallerySaver.h"
 #include "history/SaveLoadGame.h"
 #include "model/MathHelper.h"
 #include "model/Sound.h"
 #include "platform/core/Published.h"
+#include "platform/device/Screen.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiImage.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Template.h"
 #include "ui/Adsmob.h"
@@ -33,6 +36,13 @@ Wording WordingOf(Mode mode) {
     return {"LOAD GAME", "Pick a build to go on with", "Load", "folder_open"};
 }
 
+Sprite StillOfScene() {
+    constexpr int kBlur = 3;  // Screen pixels to one of the still.
+    constexpr int kSamples = 4;
+    std::optional<Image> still = GallerySaver::TakePicture(Screen::Width() / kBlur, Screen::Height() / kBlur, kSamples);
+    return still ? Sprite(std::make_shared<Texture>(std::move(*still))) : Sprite();
+}
+
 }  // namespace
 
 void SaveLoadManager::Open(Mode mode, std::function<void()> returnCallback) {
@@ -49,6 +59,7 @@ void SaveLoadManager::Describe(Fields& fields) {
     fields.Required("txtPage", txtPage);
     fields.Required("txtAgree", txtAgree);
     fields.Required("iconAgree", iconAgree);
+    fields.Required("backdrop", backdrop);
     fields.Required("deleteBtn", deleteBtn);
     fields.Required("selectedUI", selectedUI);
     fields.Action("Agree", [this] { Agree(); });
@@ -68,6 +79,8 @@ void SaveLoadManager::Show(Mode newMode, std::function<void()> callback) {
     txtHint->text = wording.hint;
     txtAgree->text = wording.agree;
     iconAgree->sprite = Sprite::Icon(wording.icon);
+    backdrop->sprite = mode == Mode::SaveGame ? StillOfScene() : Sprite();
+    backdrop->Object().SetActive(static_cast<bool>(backdrop->sprite));
     deleteBtn->SetActive(mode == Mode::Replay);
     Object().SetActive(true);
     ReloadPage();
@@ -86,8 +99,8 @@ void SaveLoadManager::Agree() {
     if (slot == 0) return;
     if (mode == Mode::SaveGame) {
         Sound::Play(AudioName::click_1);
-        SaveLoadGame::SaveLocalScene(slot, [screen = Handle(this)](bool /*written*/) {
-            if (screen) screen->ReloadPage();
+        SaveLoadGame::SaveLocalScene(slot, [screen = Handle(this), slot](bool written) {
+            if (screen) screen->OnSaved(slot, written);
         });
     } else if (Files::Exists(SaveSlotUI::FileFor(SlotFiles(slot), mode))) {
         Sound::Play(AudioName::play_2);
@@ -95,6 +108,11 @@ void SaveLoadManager::Agree() {
     } else {
         Sound::Play(AudioName::fail_3);
     }
+}
+
+void SaveLoadManager::OnSaved(int slot, bool written) {
+    txtHint->text = written ? fmt::format("Saved to slot {}", slot) : WordingOf(mode).hint;
+    ReloadPage();
 }
 
 void SaveLoadManager::OnDelete_Clicked() {

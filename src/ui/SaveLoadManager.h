@@ -28,6 +28,7 @@ private:
     void Show(SaveLoadState::Mode newMode, std::function<void()> callback);
     void Close();
     void Agree();
+    void OnSaved(int slot, bool written);
     void OnDelete_Clicked();
     void SetPageAdditive(int addition);
     void ReloadPage();
@@ -41,6 +42,7 @@ private:
     Handle<Text> txtPage;
     Handle<Text> txtAgree;
     Handle<UiImage> iconAgree;
+    Handle<UiImage> backdrop;  ///< A still of the scene being saved, whose camera is off meanwhile.
     Handle<SceneObject> deleteBtn;
     Handle<SceneObject> selectedUI;  ///< The frame around the selected tile.
 

@@ -90,7 +90,10 @@ void VehicleTest::TestDrive(PieceNetworkObject& model) {
     std::optional<WheelBase> base = WheelBase::Of(model);
     // A model that holds tiles would drive off with the ground.
     if (!base || model.isGroundLocked() || Current() != nullptr) return;
-    if (LiveMode* live = GameManager::Live()) live->RemoveRotor(model);
+    if (LiveMode* live = GameManager::Live()) {
+        live->Park();
+        live->RemoveRotor(model);
+    }
     VehicleTest& test = Begin(model);
     test.StartRoutine(test.CheckCar(std::move(*base)));
 }
@@ -126,8 +129,9 @@ void VehicleTest::RePositionCar(const WheelBase& base, Vec3 position, Vec3 up) {
 }
 
 bool VehicleTest::TestHelicopter(PieceNetworkObject& model) {
-    const LiveMode* live = GameManager::Live();
+    LiveMode* live = GameManager::Live();
     if ((live != nullptr && live->HasRotor(model)) || model.isGroundLocked() || Current() != nullptr) return false;
+    if (live != nullptr) live->Park();
     std::vector<Rotateable> rotateables = GetRotateables(model);
     const auto lifts = [](const Rotateable& one) { return FloatHelper::Dot360(one.rotor->worldDirection().y); };
     const auto main = std::find_if(rotateables.rbegin(), rotateables.rend(), lifts);

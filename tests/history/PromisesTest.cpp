@@ -45,7 +45,7 @@ private:
         std::size_t saved = 0;           ///< How many of those have left the history.
     };
 
-    static ActionHistory& History() { return BuildScene::Actions().History(); }
+    static ActionHistory& History() { return BuildScene::Actions().BeginEdit(); }
     [[nodiscard]] std::size_t Count() const { return notes.saved + History().GetUndoCountVisual(); }
 
     void Expect(const SceneState& expected, std::string_view what) const {
@@ -69,8 +69,10 @@ private:
     }
 
     void Edit() {
-        Note([&] { Log::Info("step {}: {}", step, editor.Edit()); });
-        game.RunFrames(1);
+        Note([&] {
+            game.RunFrames(2);
+            Log::Info("step {}: {}", step, editor.Edit());
+        });
     }
 
     void UndoAndRedo(int steps) {
@@ -117,6 +119,7 @@ private:
         while (!History().redo.empty()) {
             const Replay::ActionEnum code = History().redo.back()->Enum();
             replayed.insert(code);
+            game.RunFrames(2);
             History().Redo();
             Expect(saved.scenes[History().undo.size()],
                    fmt::format("replay of action {}, code {}", History().undo.size(), static_cast<int>(code)));

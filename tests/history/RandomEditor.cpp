@@ -10,12 +10,16 @@
 #include "history/actions/SelectAction.h"
 #include "history/actions/SpawnPiece.h"
 #include "history/actions/TerrainActions.h"
+#include "model/ByteConvert.h"
 #include "model/GameManager.h"
 #include "model/GroupFirstOnly.h"
 #include "model/PieceNetworkObject.h"
 #include "model/ResourcesManager.h"
 #include "model/UniqueIds.h"
+#include "model/UserPrefab.h"
+#include "platform/storage/Resources.h"
 #include "support/BuildScene.h"
+#include "vehicles/LiveMode.h"
 #include "world/TMap.h"
 
 namespace kv {
@@ -26,7 +30,7 @@ using namespace Replay;
 constexpr int kPatch = 12;  ///< Cells, from the corner of the grid, so that its edges take part.
 constexpr float kHigh = 30;
 constexpr std::array kTypes{BuildScene::kBrick, "Bricks/Brick 2x1.45x2", "Plates/Plate 4x0.65x2",
-                            "Wheels/Axle 4x0.65x2"};
+                            "Wheels/Axle 4x0.65x2", "Specs/SideStud 2x1.45x1.25"};
 
 /// The selection, unless it is fixed to the ground.
 PieceObject* Movable() {
@@ -58,8 +62,9 @@ std::string_view RandomEditor::Edit() {
     };
     static constexpr Kind kKinds[] = {
         {"spawn", 5, &RandomEditor::Spawn},
-        {"spawn a model", 1, &RandomEditor::SpawnCopyOfModel},
+        {"spawn a model", 1, &RandomEditor::SpawnModel},
         {"spawn a wheel", 2, &RandomEditor::SpawnWheel},
+        {"spawn on a side stud", 2, &RandomEditor::SpawnOnSideStud},
         {"select", 9, &RandomEditor::Select},
         {"drag", 5, &RandomEditor::Drag},
         {"rotate", 2, &RandomEditor::Rotate},
@@ -69,6 +74,7 @@ std::string_view RandomEditor::Edit() {
         {"disconnect", 5, &RandomEditor::Disconnect},
         {"disconnect from the ground", 2, &RandomEditor::DisconnectFromGround},
         {"pin", 7, &RandomEditor::TogglePin},
+        {"start or stop rotors", 2, &RandomEditor::ToggleRotors},
         {"colour", 1, &RandomEditor::Colour},
         {"decal", 1, &RandomEditor::Decal},
         {"sky", 1, &RandomEditor::Sky},
@@ -112,10 +118,17 @@ void RandomEditor::Spawn() {
     Carry();
 }
 
-void RandomEditor::SpawnCopyOfModel() {
+void RandomEditor::SpawnModel() {
     const PieceObject* brick = AnyBrick();
-    if (brick == nullptr || brick->parent() == nullptr || brick->isGroundLocked()) return;
-    SpawnPiece::Push(brick->parent()->Clone(), 1);
+    if (brick != nullptr && brick->parent() != nullptr && !brick->isGroundLocked()) {
+        BuildScene::Actions().BeginEdit();
+        SpawnPiece::Push(brick->parent()->Clone(), 1);
+    } else if (OneIn(3)) {
+        const Resource& builtIn = *Resources::Find("UPrefs/a" + std::to_string(Below(3)));
+        SpawnPiece::Push(ByteConvert::FromBytes<UserPrefab>(builtIn.bytes).value().network, 0);
+    } else {
+        return;
+    }
     Carry();
 }
 
@@ -128,6 +141,14 @@ void RandomEditor::SpawnWheel() {
         BuildScene::Spawn(pin.worldPosition() + pin.worldDirection() * 0.5f, "Wheels/Wheel 1x2x2", axle->rotation());
         return;
     }
+}
+
+void RandomEditor::SpawnOnSideStud() {
+    const PieceObject* holder = AnyBrick("SideStud");
+    if (holder == nullptr) return;
+    const NodePreDefine& stud = *holder->Faces()[holder->Faces().Count() - 1].first();
+    PieceObject& plate = BuildScene::Spawn(kZero, "Plates/Plate 2x0.65x1", stud.worldRotation() * Euler(90, 0, 0));
+    plate.AddForce(PieceObject::SnapToB(*plate.Faces()[1].first(), stud));
 }
 
 void RandomEditor::Select() {
@@ -149,7 +170,7 @@ void RandomEditor::Rotate() {
 void RandomEditor::Duplicate() {
     PieceObject* source = Movable();
     if (source == nullptr) return;
-    BuildScene::Actions().History().ClearRedoStack();
+    BuildScene::Actions().BeginEdit().ClearRedoStack();
     PieceObject* clone = nullptr;
     if (const PieceNetworkObject* model = source->parent()) {
         const auto index = std::ranges::find(model->pieceList(), source) - model->pieceList().begin();
@@ -187,6 +208,11 @@ void RandomEditor::TogglePin() {
     if (brick == nullptr) return;
     const std::vector<ConnectionNodeDefine> pins = brick->FindConnectMaybe().pins;
     if (!pins.empty()) ConnectMM::Push(pins[Below(static_cast<int>(pins.size()))]);
+}
+
+void RandomEditor::ToggleRotors() {
+    const PieceObject* rotor = AnyBrick("Rotor");
+    if (rotor != nullptr && rotor->parent() != nullptr) GameManager::Live()->PlayRotor(*rotor->parent());
 }
 
 void RandomEditor::Colour() {

@@ -21,8 +21,9 @@ public:
 
 private:
     void Spawn();
-    void SpawnCopyOfModel();
+    void SpawnModel();
     void SpawnWheel();
+    void SpawnOnSideStud();
     void Select();
     void Drag();
     void Rotate();
@@ -32,6 +33,7 @@ private:
     void Disconnect();
     void DisconnectFromGround();
     void TogglePin();
+    void ToggleRotors();
     void Colour();
     void Decal();
     void Sky();

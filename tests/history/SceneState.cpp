@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "history/ActionManager.h"
 #include "history/SceneFile.h"
 
 namespace kv {
@@ -38,6 +39,7 @@ std::string JointsOf(const Piece& piece, const PieceNetwork& model) {
 }  // namespace
 
 SceneState SceneState::Now() {
+    ActionManager::Instance()->BeginEdit();
     const BinaryLocalScene scene = SceneFile::Capture();
     SceneState state;
     state.facts.push_back({fmt::format("sky {}, selected {}", scene.skybox, scene.selectedPiece)});

@@ -7,6 +7,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/WriteQueue.h"
 #include "ui/DimCanvas.h"
 
 namespace kv::drive {
@@ -27,6 +28,8 @@ Driver::Driver(const Options& options, std::optional<float> dpi) : game(options)
 void Driver::RunFrame() {
     if (Application::IsQuitting()) throw ScriptError("the game has quit");
     game.RunFrame(1.0 / Application::TargetFrameRate());
+    // The fixed clock outruns the disk, and a run must not depend on by how much.
+    WriteQueue::Finish();
 }
 
 void Driver::RunDrawnFrame() {

@@ -43,7 +43,6 @@ void Save(Driver& driver, Arguments& words) {
         throw ScriptError("no scene is being built");
     }
     SaveLoadGame::SaveLocalScene(slot);
-    WriteQueue::Finish();
     driver.RunFrame();
 }
 
