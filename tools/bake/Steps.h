@@ -33,6 +33,8 @@ void BakeCars();
 void BakeUserModels();
 /// Each "level.txt" becomes a built-in scene. See models/SceneText.h.
 void BakeLevels();
+/// Each "track.txt" becomes a built-in scene and its race set-up. See tracks/Track.h.
+void BakeTracks();
 /// Takes the models' texts out of the store, once no step needs them.
 void DropModels();
 

@@ -28,6 +28,7 @@ constexpr Step kSteps[] = {
     {"cars", BakeCars},
     {"user models", BakeUserModels},
     {"levels", BakeLevels},
+    {"tracks", BakeTracks},
     {"model texts", DropModels},
     {"templates", CheckTemplates},
 };

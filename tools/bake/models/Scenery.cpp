@@ -34,6 +34,13 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
+void Scenery::Copy::Measure(const BakedModel& model) {
+    const Mat4 pose = PoseMatrix(offset, turn);
+    for (const Bounds& solid : model.solids) solids.push_back(solid.Transformed(pose));
+    bounds = solids.front();
+    for (const Bounds& solid : solids) bounds.Encapsulate(solid);
+}
+
 std::optional<Scenery::Copy> Scenery::Stand(const BakedModel& model, const Spot& spot) const {
     Copy copy{.turn = Euler(0, spot.yaw, 0), .label = spot.label};
     const Vec3 middleCell = glm::floor(copy.turn * model.footprint.center - 0.25f) + 0.5f;
@@ -42,24 +49,21 @@ std::optional<Scenery::Copy> Scenery::Stand(const BakedModel& model, const Spot&
     const Mat4 overGround = PoseMatrix(copy.offset, copy.turn);
     float surface = 0;
     for (const Bounds& solid : model.solids) {
-        copy.solids.push_back(solid.Transformed(overGround));
         if (solid.Min().y > model.bottom + kTouch) continue;
-        for (const iVector2 cell : CellsUnder(copy.solids.back())) {
+        for (const iVector2 cell : CellsUnder(solid.Transformed(overGround))) {
             if (!ground.Contains(cell)) return std::nullopt;
             surface = std::max(surface, SurfaceOf(ground[cell]));
         }
     }
     copy.offset.y = surface + spot.lift - model.bottom;
-    for (Bounds& solid : copy.solids) solid.center.y += copy.offset.y;
-    copy.bounds = copy.solids.front();
-    for (const Bounds& solid : copy.solids) copy.bounds.Encapsulate(solid);
+    copy.Measure(model);
     return copy;
 }
 
 bool Scenery::IsOverLevelGround(const Copy& copy, std::optional<int> color) const {
     const std::vector<iVector2> cells = CellsUnder(copy.bounds);
     return std::ranges::all_of(cells, [&](iVector2 cell) {
-        return ground.Contains(cell) && ground[cell].height == ground[cells.front()].height &&
+        return ground.Contains(cell) && !isReserved(cell) && ground[cell].height == ground[cells.front()].height &&
                ground[cell].color == color.value_or(ground[cell].color);
     });
 }
@@ -101,6 +105,13 @@ bool Scenery::TryPlace(const BakedModel& model, const Spot& spot, std::optional<
     if (!copy || !IsOverLevelGround(*copy, on) || FindStruck(*copy) != nullptr) return false;
     Keep(model, std::move(*copy), spot.recoloring);
     return true;
+}
+
+void Scenery::Lay(const BakedModel& model, Vec3 foot, float yaw, const Recoloring& recoloring) {
+    Copy copy{.turn = Euler(0, yaw, 0)};
+    copy.offset = foot - copy.turn * Vec3(model.footprint.center.x, model.bottom, model.footprint.center.z);
+    copy.Measure(model);
+    Keep(model, std::move(copy), recoloring);
 }
 
 void Scenery::WriteTo(BinaryLocalScene& scene) const {

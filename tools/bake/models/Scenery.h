@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,15 @@ public:
     void Place(const BakedModel& model, const Spot& spot);
     /// Places it only where it fits and the ground under all of it is level, and of the colour `on` if one is given.
     bool TryPlace(const BakedModel& model, const Spot& spot, std::optional<int> on = std::nullopt);
+    /// Puts the middle of its underside exactly there, whatever is in the way.
+    void Lay(const BakedModel& model, Vec3 foot, float yaw, const Recoloring& recoloring);
 
     [[nodiscard]] int BrickCount() const { return brickCount; }
     /// Gives the scene its tiles, bricks, models and id count.
     void WriteTo(BinaryLocalScene& scene) const;
+
+    /// Cells over which TryPlace puts nothing.
+    std::function<bool(iVector2)> isReserved = [](iVector2 /*cell*/) { return false; };
 
 private:
     struct Copy {
@@ -47,6 +53,9 @@ private:
         std::vector<Bounds> solids;  ///< In the world, as is `bounds`.
         Bounds bounds;
         std::string label;
+
+        /// Works out `solids` and `bounds` from the pose.
+        void Measure(const BakedModel& model);
     };
 
     /// None when its lowest bricks are not all over the ground.

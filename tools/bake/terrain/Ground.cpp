@@ -179,8 +179,12 @@ Ground Ground::Read(TextLine& line) {
 
 bool Ground::Paint(TextLine& line) {
     const Shape shape = ReadShape(line);
-    if (shape) Fill(shape, Brush::Read(line));
+    if (shape) Paint(line, shape);
     return shape != nullptr;
+}
+
+void Ground::Paint(TextLine& line, const Shape& shape) {
+    Fill(shape, Brush::Read(line));
 }
 
 Ground::Shape Ground::ReadShape(TextLine& line) {

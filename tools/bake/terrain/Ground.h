@@ -32,12 +32,17 @@ class TextLine;
 ///     grain 2                           the shape is drawn in squares of that many cells, which takes fewer tiles
 class Ground {
 public:
+    /// For a point in the shape, the height of the cell there from what the paint gives; none outside the shape.
+    using Shape = std::function<std::optional<int>(Vec2 point, int height)>;
+
     explicit Ground(iVector2 size, TMap cell = {.height = 1}) : map({0, 0}, size, cell) {}
     /// From the rest of a "ground" line.
     [[nodiscard]] static Ground Read(TextLine& line);
 
     /// Paints the shape on `line`; false, with no word taken, when it starts with no shape.
     bool Paint(TextLine& line);
+    /// Paints a shape of the caller's with the paint on the rest of `line`.
+    void Paint(TextLine& line, const Shape& shape);
 
     [[nodiscard]] iVector2 Size() const { return map.Size(); }
     [[nodiscard]] bool Contains(iVector2 cell) const { return map.Contains(cell); }
@@ -49,8 +54,6 @@ public:
 
 private:
     struct Brush;
-    /// For a point in the shape, the height of the cell there from what the paint gives; none outside the shape.
-    using Shape = std::function<std::optional<int>(Vec2 point, int height)>;
 
     static Shape ReadShape(TextLine& line);
     void Fill(const Shape& shape, const Brush& brush);
