@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "drive/Driver.h"
@@ -84,8 +85,8 @@ void Remember(Driver&, Arguments& words) {
 
 Check FileExists(Arguments& words) {
     const std::string path = Files::DataFolder() + '/' + words.Word();
-    return {[=] { return Files::Exists(path); },
-            [=] { return path + (Files::Exists(path) ? " exists" : " is missing"); }};
+    return {[=] { return std::filesystem::exists(path); },
+            [=] { return path + (std::filesystem::exists(path) ? " exists" : " is missing"); }};
 }
 
 const Line expect("expect", Expect);
