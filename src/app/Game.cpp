@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/StartUp.h"
+#include "platform/MainLoop.h"
 #include "platform/device/Application.h"
-#include "platform/device/MainLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Resources.h"
 #include "vehicles/GameOptions.h"

@@ -4,19 +4,29 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/device/Window.h"
-#include "platform/device/desktop/DesktopServices.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/events/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/scene/SceneLoop.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/WriteQueue.h"
 
 namespace kv {
+namespace {
+
+void ShowWindowIcon() {
+    const Resource* drawing = Resources::Find("Device/Icon");
+    const std::optional<Image> icon = drawing != nullptr ? Image::ReadSvg(drawing->bytes) : std::nullopt;
+    if (icon) Window::SetIcon(icon->Width(), icon->Height(), icon->Data());
+}
+
+}  // namespace
 
 Engine::Engine(const EngineSettings& settings) {
     ResetProcessState();
@@ -31,6 +41,7 @@ Engine::Engine(const EngineSettings& settings) {
         Preferences::Load();
     }
     Window::Open(settings);
+    if (Window::IsShown()) ShowWindowIcon();
     Graphics::Start();
     Services() = MakeDesktopServices(settings);
     if (settings.display == Display::Window) AudioOutput::Open(AudioDevice::Speakers);

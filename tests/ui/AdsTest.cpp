@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "platform/desktop/LocalAds.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Screen.h"
-#include "platform/device/desktop/LocalAds.h"
 #include "platform/scene/Template.h"
 #include "support/Pointer.h"
 #include "support/Shown.h"

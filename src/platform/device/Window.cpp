@@ -5,10 +5,8 @@
 
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/device/Screen.h"
-#include "platform/render/Image.h"
-#include "platform/storage/Resources.h"
 
 namespace kv::Window {
 namespace {
@@ -46,22 +44,6 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-void ShowIcon() {
-    const Resource* drawing = Resources::Find("Device/Icon");
-    std::optional<Image> icon = drawing != nullptr ? Image::ReadSvg(drawing->bytes) : std::nullopt;
-    if (!icon) return;
-    const int pitch = icon->Width() * Image::kChannels;
-    Bytes topRowFirst;
-    for (int y = icon->Height() - 1; y >= 0; --y) {
-        const auto row = icon->Data().subspan(y * pitch, pitch);
-        topRowFirst.insert(topRowFirst.end(), row.begin(), row.end());
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), icon->Width(), icon->Height(),
-                                                              8 * Image::kChannels, pitch, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
-}
-
 }  // namespace
 
 void Open(const EngineSettings& settings) {
@@ -79,7 +61,6 @@ void Open(const EngineSettings& settings) {
     if (!context) Fail("OpenGL ES 3.0 is not available");
     if (!shown) return;
 
-    ShowIcon();
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(0);
     SyncSize();
@@ -90,6 +71,20 @@ void Close() {
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     if (std::exchange(videoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     shown = false;
+}
+
+void SetIcon(int width, int height, ByteView rgba) {
+    constexpr int kChannels = 4;
+    const int pitch = width * kChannels;
+    Bytes topRowFirst;
+    for (int y = height - 1; y >= 0; --y) {
+        const auto row = rgba.subspan(y * pitch, pitch);
+        topRowFirst.insert(topRowFirst.end(), row.begin(), row.end());
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topRowFirst.data(), width, height, 8 * kChannels, pitch,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (shown) SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool HasContext() {

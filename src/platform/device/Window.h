@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Bytes.h"
+
 namespace kv {
 
 struct EngineSettings;
@@ -10,6 +12,8 @@ namespace Window {
 /// Sets the screen's size in every case. Throws StartupError.
 void Open(const EngineSettings& settings);
 void Close();
+/// Four bytes a pixel, the bottom row first.
+void SetIcon(int width, int height, ByteView rgba);
 
 [[nodiscard]] bool HasContext();
 /// True only for a real window, which then has events to poll.

@@ -1,12 +1,12 @@
-#include "platform/device/desktop/DesktopServices.h"
+#include "platform/desktop/DesktopServices.h"
 
 #include <SDL.h>
 
-#include "platform/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/Log.h"
-#include "platform/device/desktop/FolderGallery.h"
-#include "platform/device/desktop/LocalAds.h"
-#include "platform/device/desktop/ShareCard.h"
+#include "platform/desktop/FolderGallery.h"
+#include "platform/desktop/LocalAds.h"
+#include "platform/desktop/ShareCard.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 

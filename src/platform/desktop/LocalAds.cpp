@@ -1,9 +1,9 @@
-#include "platform/device/desktop/LocalAds.h"
+#include "platform/desktop/LocalAds.h"
 
 #include <deque>
 
+#include "platform/desktop/AdCard.h"
 #include "platform/device/Application.h"
-#include "platform/device/desktop/AdCard.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"

@@ -1,4 +1,4 @@
-#include "platform/device/desktop/ShareCard.h"
+#include "platform/desktop/ShareCard.h"
 
 #include "platform/device/Application.h"
 #include "platform/gui/Text.h"

@@ -1,4 +1,4 @@
-#include "platform/device/desktop/AdCard.h"
+#include "platform/desktop/AdCard.h"
 
 #include <fmt/core.h>
 

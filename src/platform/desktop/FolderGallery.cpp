@@ -1,4 +1,4 @@
-#include "platform/device/desktop/FolderGallery.h"
+#include "platform/desktop/FolderGallery.h"
 
 #include <fmt/core.h>
 

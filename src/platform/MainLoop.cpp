@@ -1,4 +1,4 @@
-#include "platform/device/MainLoop.h"
+#include "platform/MainLoop.h"
 
 #include <SDL.h>
 
