@@ -88,25 +88,32 @@ template <class Reaches>
 const std::vector<int>& BoundsTree::Search(Reaches reaches) {
     RebuildIfWorthIt();
     found.clear();
-    if (!tree->empty()) pending.push_back(tree->m_root);
-    while (!pending.empty()) {
-        const btDbvtNode& node = *pending.back();
-        pending.pop_back();
-        ++visits;
-        if (!reaches(node.volume)) continue;
+    if (tree->empty() || !reaches(tree->m_root->volume)) return found;
+    // Level by level and without a branch on the outcome, so that the processor fetches many nodes at once.
+    pending.resize(std::max<std::size_t>(pending.size(), 2 * tree->m_leaves));
+    pending[0] = tree->m_root;
+    std::size_t count = 1;
+    for (std::size_t next = 0; next < count; ++next) {
+        const btDbvtNode& node = *pending[next];
         if (node.isleaf()) {
             found.push_back(node.dataAsInt);
-        } else {
-            pending.push_back(node.childs[0]);
-            pending.push_back(node.childs[1]);
+            continue;
+        }
+        for (const btDbvtNode* child : node.childs) {
+            pending[count] = child;
+            count += reaches(child->volume) ? 1 : 0;
         }
     }
+    visits += 2 * count;
     return found;
 }
 
 const std::vector<int>& BoundsTree::Find(const Bounds& bounds) {
     const btDbvtVolume wanted = VolumeOf(bounds);
-    return Search([&](const btDbvtVolume& volume) { return Intersect(wanted, volume); });
+    return Search([&](const btDbvtVolume& volume) {
+        const Vec3 gap = glm::max(FromBullet(volume.Mins() - wanted.Maxs()), FromBullet(wanted.Mins() - volume.Maxs()));
+        return std::max({gap.x, gap.y, gap.z}) <= 0;
+    });
 }
 
 const std::vector<int>& BoundsTree::Find(const Ray& ray, float maxDistance) {

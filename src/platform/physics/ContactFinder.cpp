@@ -102,9 +102,8 @@ void ContactFinder::Meet(RigidBody& body, const RigidBody::Part& part, RigidBody
                          const Shape& shape) {
     Collider& own = *part.collider;
     if (own.isTrigger || other.isTrigger) {
-        if (own.isTrigger == other.isTrigger || !ShapeTests::Overlap(part.placed, shape)) return;
-        if (other.isTrigger) NoteTrigger(other, body, own);
-        if (own.isTrigger && otherBody != nullptr) NoteTrigger(own, *otherBody, other);
+        if (!own.isTrigger) NoteTrigger({&other, &body, &own}, part.placed, shape);
+        if (!other.isTrigger && otherBody != nullptr) NoteTrigger({&own, otherBody, &other}, part.placed, shape);
         return;
     }
     if (!body.IsDynamic() || !LayersCollide(own.Object(), other.Object())) return;
@@ -130,9 +129,11 @@ void ContactFinder::Meet(RigidBody& body, const RigidBody::Part& part, RigidBody
     }
 }
 
-void ContactFinder::NoteTrigger(Collider& trigger, RigidBody& body, Collider& part) {
-    const auto same = [&](const TriggerOverlap& known) { return known.trigger == &trigger && known.body == &body; };
-    if (std::ranges::none_of(triggers, same)) triggers.push_back({&trigger, &body, &part});
+void ContactFinder::NoteTrigger(const TriggerOverlap& overlap, const Shape& a, const Shape& b) {
+    const auto same = [&](const TriggerOverlap& known) {
+        return known.trigger == overlap.trigger && known.body == overlap.body;
+    };
+    if (std::ranges::none_of(triggers, same) && ShapeTests::Overlap(a, b)) triggers.push_back(overlap);
 }
 
 }  // namespace kv

@@ -46,7 +46,8 @@ private:
     void AgainstScenery(RigidBody& body, const PhysicsWorld::Entries& scenery);
     void AgainstBody(RigidBody& body, RigidBody& other, const Bounds& otherSwept);
     void Meet(RigidBody& body, const RigidBody::Part& part, RigidBody* otherBody, Collider& other, const Shape& shape);
-    void NoteTrigger(Collider& trigger, RigidBody& body, Collider& part);
+    /// If the shapes overlap, and it is the first of its trigger and body.
+    void NoteTrigger(const TriggerOverlap& overlap, const Shape& a, const Shape& b);
 
     std::vector<ContactPoint> contacts;
     std::vector<TriggerOverlap> triggers;

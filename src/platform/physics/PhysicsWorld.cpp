@@ -202,9 +202,9 @@ const PhysicsWorld::Entries& PhysicsWorld::Find(const Bounds& bounds, LayerMask 
     return Gather(tree.Find(bounds), mask, among, [&](const Bounds& other) { return ShapeTests::Meet(bounds, other); });
 }
 
-const PhysicsWorld::Entries& PhysicsWorld::Find(const Ray& ray, float maxDistance, LayerMask mask, Among among) {
+const PhysicsWorld::Entries& PhysicsWorld::Find(const Ray& ray, float maxDistance, LayerMask mask) {
     Settle();
-    return Gather(tree.Find(ray, maxDistance), mask, among, [&](const Bounds& other) {
+    return Gather(tree.Find(ray, maxDistance), mask, Among::All, [&](const Bounds& other) {
         const Vec3 nearest = ray.At(Clamp(Dot(other.center - ray.origin, ray.direction), 0, maxDistance));
         return SqrLength(nearest - other.center) <= SqrLength(other.extents);
     });

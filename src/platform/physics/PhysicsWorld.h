@@ -46,7 +46,7 @@ public:
     /// The colliders on `mask`, triggers too, that may reach the box or the ray: in the order of enabling, and valid
     /// until the next search or change.
     [[nodiscard]] const Entries& Find(const Bounds& bounds, LayerMask mask, Among among = Among::All);
-    [[nodiscard]] const Entries& Find(const Ray& ray, float maxDistance, LayerMask mask, Among among = Among::All);
+    [[nodiscard]] const Entries& Find(const Ray& ray, float maxDistance, LayerMask mask);
 
 private:
     void SettleColliders();

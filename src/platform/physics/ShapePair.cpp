@@ -1,6 +1,7 @@
 #include "platform/physics/ShapePair.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kv {
 namespace {
@@ -59,17 +60,32 @@ std::size_t IndexOfFurthest(const std::vector<Vec3>& points, Vec3 direction) {
 
 }  // namespace
 
-ShapePair::Solid::Solid(const Shape& shape, Vec3 origin) : hull(shape.hull ? shape.hull : &ConvexHull::Cube()) {
-    const Vec3 scale = shape.hull != nullptr ? kOne : shape.halfSize;
+ShapePair::Solid::Solid(const Shape& shape, Vec3 origin)
+    : box{shape.center - origin, shape.axes, shape.halfSize},
+      isBox(shape.hull == nullptr),
+      hull(isBox ? &ConvexHull::Cube() : shape.hull) {
+    const Vec3 scale = isBox ? shape.halfSize : kOne;
     vertices.reserve(hull->Vertices().size());
-    for (const Vec3 vertex : hull->Vertices())
-        vertices.push_back(shape.center - origin + shape.axes * (vertex * scale));
+    for (const Vec3 vertex : hull->Vertices()) vertices.push_back(box.center + shape.axes * (vertex * scale));
     normals.reserve(hull->Faces().size());
     for (const ConvexHull::Face& face : hull->Faces()) normals.push_back(shape.axes * face.normal);
 }
 
 Vec3 ShapePair::Solid::Furthest(Vec3 direction) const {
     return vertices[IndexOfFurthest(vertices, direction)];
+}
+
+float ShapePair::Solid::Reach(Vec3 direction) const {
+    if (isBox) return Dot(box.center, direction) + Dot(glm::abs(direction * box.axes), box.halfSize);
+    float reach = std::numeric_limits<float>::lowest();
+    for (const Vec3 vertex : vertices) reach = std::max(reach, Dot(vertex, direction));
+    return reach;
+}
+
+float ShapePair::Solid::GapOver(std::size_t face, const Solid& other) const {
+    const Vec3 normal = normals[face];
+    const float plane = isBox ? Reach(normal) : Dot(box.center, normal) + hull->Faces()[face].offset;
+    return -other.Reach(-normal) - plane;
 }
 
 int ShapePair::Solid::FaceTowards(Vec3 direction) const {
@@ -86,13 +102,17 @@ ShapePair::ShapePair(const Shape& first, const Shape& second)
     : origin(first.center), a(first, origin), b(second, origin) {}
 
 ShapePair::Axis ShapePair::Along(Vec3 normal) const {
-    return {normal, Dot(a.Furthest(-normal) - b.Furthest(normal), normal)};
+    return {normal, -a.Reach(-normal) - b.Reach(normal)};
 }
 
 template <class Visit>
 bool ShapePair::ForEachAxis(Visit visit) const {
-    if (!std::ranges::all_of(b.normals, [&](Vec3 normal) { return visit(Along(normal)); })) return false;
-    if (!std::ranges::all_of(a.normals, [&](Vec3 normal) { return visit(Along(-normal)); })) return false;
+    for (std::size_t face = 0; face < b.normals.size(); ++face) {
+        if (!visit(Axis{b.normals[face], b.GapOver(face, a)})) return false;
+    }
+    for (std::size_t face = 0; face < a.normals.size(); ++face) {
+        if (!visit(Axis{-a.normals[face], a.GapOver(face, b)})) return false;
+    }
     for (const ConvexHull::Edge& edgeB : b.hull->Edges()) {
         const Vec3 left = b.normals[edgeB.faceA];
         const Vec3 right = b.normals[edgeB.faceB];

@@ -33,12 +33,18 @@ public:
 private:
     /// A shape's corners and face normals, relative to `origin`.
     struct Solid {
+        Shape box;  ///< Around it.
+        bool isBox = false;
         const ConvexHull* hull = nullptr;
         std::vector<Vec3> vertices;
         std::vector<Vec3> normals;
 
         Solid(const Shape& shape, Vec3 origin);
         [[nodiscard]] Vec3 Furthest(Vec3 direction) const;
+        /// How far along `direction` its furthest corner lies.
+        [[nodiscard]] float Reach(Vec3 direction) const;
+        /// Between the plane of one of its faces and the nearest corner of `other`.
+        [[nodiscard]] float GapOver(std::size_t face, const Solid& other) const;
         [[nodiscard]] int FaceTowards(Vec3 direction) const;
         [[nodiscard]] std::vector<Vec3> Outline(int face) const;
     };

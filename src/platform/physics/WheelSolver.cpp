@@ -28,7 +28,9 @@ constexpr float kFreeSpinKept = 0.99f;  ///< Each step, by a wheel in the air.
 
 std::optional<RaycastHit> CastForGround(const WheelCollider& wheel, const Ray& ray, float length) {
     std::optional<RaycastHit> ground;
-    for (const auto* entry : PhysicsWorld::Get().Find(ray, length, kAllLayers, PhysicsWorld::Among::Bodiless)) {
+    // For so short a ray, the box around it finds the candidates faster.
+    const Bounds around{ray.At(length / 2), glm::abs(ray.direction) * (length / 2)};
+    for (const auto* entry : PhysicsWorld::Get().Find(around, kAllLayers, PhysicsWorld::Among::Bodiless)) {
         const std::optional<ShapeTests::RayEntry> met = ShapeTests::Raycast(entry->shape, ray, length);
         if (!met || (ground && met->distance >= ground->distance)) continue;
         if (entry->collider->isTrigger || !LayersCollide(wheel.Object(), *entry->object)) continue;
