@@ -1,31 +1,38 @@
 // The ground's studs are too many to be triangles: they are traced, one a cell, on a top face whose uv gives their
 // radius and height. Each is drawn half sunk into the face, and shorter at a low angle, so that it stays in its cell.
-varying vec4 studded;  // World x and z, the radius and the height.
+varying vec4 studded;  // World x and z, then the way from the foot of a stud to where its cap is seen.
+flat varying float radius;
+
+@vertex
+void PlaceStuds(vec3 position) {
+    vec3 sight = position - _CameraPosition;
+    studded = vec4(position.xz, sight.xz * (aUv.y / max(-sight.y, 0.01)));
+    radius = aUv.x;
+}
 
 @fragment
 const float kLongestLean = 0.38;
 const vec2 kSunOverGround = vec2(0.7071);
 
-float Within(float radius, vec2 offset, vec2 pixel) {
+float Within(vec2 offset, vec2 pixel) {
     float reach = length(offset);
     return clamp((radius - reach) * reach / (dot(abs(offset), pixel) + 1e-5) + 0.5, 0.0, 1.0);
 }
 
-// Gives a factor for the light and an addition to the shine. `sight` runs from the eye to the face.
-vec2 GroundStud(vec3 sight, float sun) {
-    float radius = studded.z;
+// Gives a factor for the light and an addition to the shine.
+vec2 GroundStud(float sun) {
     vec2 pixel = 0.8 * fwidth(studded.xy);
     vec2 spot = fract(studded.xy + 0.5) - 0.5;
-    float run = length(sight.xz) + 1e-4;
-    vec2 toEye = -sight.xz / run;
-    float lean = 0.5 * min(studded.w * run / abs(sight.y), kLongestLean);
+    float run = length(studded.zw) + 1e-5;
+    vec2 toEye = studded.zw * (-1.0 / run);
+    float lean = 0.5 * min(run, kLongestLean);
 
     vec2 onCap = spot + toEye * lean;
     vec2 onFoot = spot - toEye * lean;
-    float cap = Within(radius, onCap, pixel);
-    float body = Within(radius, spot - toEye * clamp(dot(spot, toEye), -lean, lean), pixel);
+    float cap = Within(onCap, pixel);
+    float body = Within(spot - toEye * clamp(dot(spot, toEye), -lean, lean), pixel);
 
-    float across = clamp(dot(spot, vec2(-toEye.y, toEye.x)) / (radius + 1e-4), -1.0, 1.0);
+    float across = clamp(dot(spot, vec2(-toEye.y, toEye.x)) / radius, -1.0, 1.0);
     float facing = sqrt(1.0 - across * across);
     vec2 normal = toEye * facing + vec2(-toEye.y, toEye.x) * across;
     float side = 0.64 + 0.13 * facing + 0.06 * across + 0.2 * sun * max(dot(normal, kSunOverGround), 0.0);
@@ -37,6 +44,6 @@ vec2 GroundStud(vec3 sight, float sun) {
 
     // Studs of a few pixels would shimmer; they fade to their mean.
     float contrast = clamp(1.5 - 4.0 * max(pixel.x, pixel.y), 0.0, 1.0);
-    return radius > 0.0 ? mix(vec2(0.95, 0.01), vec2(light, shine), contrast) : vec2(1.0, 0.0);
+    return mix(vec2(0.95, 0.01), vec2(light, shine), contrast);
 }
 @both

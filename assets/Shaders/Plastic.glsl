@@ -1,8 +1,9 @@
 // Glossy plastic. Whatever is even across a flat face is worked out at the vertices.
 // Define GLASS for the see-through kind, FACETS to make that sparkle, DECAL for a picture on one face, GROUND for
-// terrain that may have studs and RIPPLES for water and ice.
-varying vec4 paint;    // The colour, and how squarely the sun meets the face.
-varying vec4 mirror;   // The line of sight as the face reflects it, and the light that is not the sun's.
+// terrain, STUDS for its studded tops and RIPPLES for water and ice.
+flat varying vec4 paint;   // The colour, and 1 over its strongest channel.
+flat varying vec4 finish;  // The gloss, the seams' strength, their width, and the least opacity.
+varying vec4 mirror;       // The reflected line of sight (see ToLampSpace), and the light that is not the sun's.
 varying vec4 edges;
 #ifdef RIPPLES
 varying vec2 place;
@@ -10,16 +11,17 @@ varying vec2 place;
 #ifdef DECAL
 varying vec3 decalPoint;  // The picture's uv, and whether it may lie here.
 #endif
-uniform vec4 _LightTop;
-uniform vec4 _LightBack;
-uniform vec4 _Upward;
 @include Shaders/Shadows
 
 @vertex
+uniform vec4 _LightTop, _LightBack, _Upward;
 uniform sampler2D _LUT;
-uniform float _Brightness;
+uniform float _Brightness, _Outline, _Bold, _GlassOff;
+uniform float _Gloss, _Seam;
 uniform float _SideShade;  // Makes the steps of a hill readable.
 uniform vec4 _DirX, _DirY, _DirZ, _DecalMapFit;
+
+const float kSeamWidth = 0.016;
 
 vec3 BaseColor() {
     bool fromPalette = aColor.g == 0.0 && aColor.b == 1.0;
@@ -40,14 +42,22 @@ float FillLight(vec3 position, vec3 normal) {
     return 0.71 - 0.11 * normal.y + 0.24 * lamp * (1.0 - 0.55 * normal.y) + stud - _SideShade * (1.0 - normal.y);
 }
 
+// To the side of the camera's lamp, up, and level towards that lamp.
+vec3 ToLampSpace(vec3 direction) {
+    vec2 back = normalize(_LightTop.xz - vec2(0.0, 0.001));
+    return vec3(dot(direction.xz, vec2(-back.y, back.x)), direction.y, dot(direction.xz, back));
+}
+
 void main() {
     vec3 position = WorldPosition();
     vec3 normal = WorldNormal();
-    paint = vec4(BaseColor(), max(dot(normal, kToSun), 0.0) * (0.6 + 0.4 * normal.y));
-    mirror = vec4(reflect(position - _CameraPosition, normal), FillLight(position, normal));
+    vec3 color = BaseColor();
+    paint = vec4(color, 1.0 / max(max(color.r, color.g), max(color.b, 0.01)));
+    finish = vec4(_Gloss, _Seam * (1.0 - _Outline), kSeamWidth * (1.0 + 4.0 * _Bold), _GlassOff);
+    mirror = vec4(ToLampSpace(reflect(position - _CameraPosition, normal)), FillLight(position, normal));
     edges = aEdges;
-#ifdef GROUND
-    studded = vec4(position.xz, aUv);
+#ifdef STUDS
+    PlaceStuds(position);
 #endif
 #ifdef RIPPLES
     place = position.xz;
@@ -63,11 +73,6 @@ void main() {
 }
 
 @fragment
-uniform float _Gloss;
-uniform float _Seam;
-uniform float _Outline;
-uniform float _Bold;
-uniform float _GlassOff;
 uniform sampler2D _DecalMap;
 uniform sampler2D _RefractTex;
 uniform sampler2D _Cube;
@@ -75,7 +80,6 @@ uniform sampler2D _Cube;
 const vec3 kFillTint = vec3(0.975, 0.99, 1.05);
 const vec3 kSunColor = vec3(0.40, 0.37, 0.29);
 const vec3 kSkyLight = vec3(0.0, 0.015, 0.05);
-const float kSeamWidth = 0.016;
 const float kBevelWidth = 0.075;
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
@@ -88,35 +92,36 @@ float Lobe(float alignment, float tightness) {
 
 // A spot from the camera's lamp, a tall streak beside it for upright curves, and the glow of the sky ahead on tops.
 float Highlight(vec3 reflected) {
-    vec3 lamp = _LightTop.w > 0.0 ? _LightTop.xyz : vec3(0.0, 0.7071, -0.7071);
-    vec2 back = lamp.xz * 1.414;
-    vec2 aside = vec2(-back.y, back.x);
+    float glow = 0.16 * Lobe(dot(reflected, vec3(0.45, 0.61, -0.65)), 1.3);
+#ifdef GROUND
+    return glow;
+#else
     vec2 level = reflected.xz * inversesqrt(dot(reflected.xz, reflected.xz) + 0.02);
-    float spot = Lobe(dot(reflected, lamp), 4.0);
-    float streak = Lobe(dot(level, 0.6 * back + 0.8 * aside), 2.0) * Saturate(1.0 - 3.0 * reflected.y);
-    float glow = Lobe(dot(reflected.xz, 0.45 * aside - 0.65 * back) + 0.61 * reflected.y, 1.3);
-    return 0.55 * spot + 0.2 * streak + 0.16 * glow;
+    float spot = Lobe(0.7071 * (reflected.y + reflected.z), 4.0);
+    float streak = Lobe(dot(level, vec2(0.8, 0.6)), 2.0) * Saturate(1.0 - 3.0 * reflected.y);
+    return 0.55 * spot + 0.2 * streak + glow;
+#endif
 }
 
 void main() {
     float sun = Sunlight();
+    float direct = sun * SunFacing();
     vec3 reflected = normalize(mirror.xyz);
     vec4 color = vec4(paint.rgb, 1.0);
+    vec3 hue = paint.rgb * paint.a;
 
     // A seam is never thinner than a pixel; it grows fainter instead.
     float toEdge = min(min(edges.x, edges.y), min(edges.z, edges.w));
-    float pixel = fwidth(toEdge) + 1e-4;
-    toEdge = max(toEdge, 0.0);
-    float width = kSeamWidth * (1.0 + 4.0 * _Bold);
-    float seam = Saturate((width - toEdge) / pixel + 0.8) * Saturate(0.25 + 1.5 * width / pixel) * _Seam * (1.0 - _Outline);
+    float perPixel = 1.0 / (fwidth(toEdge) + 1e-4);
+    float seam = Saturate((finish.z - toEdge) * perPixel + 0.8) * Saturate(0.25 + 1.5 * finish.z * perPixel) * finish.y;
     float bevel = Saturate(1.0 - toEdge / kBevelWidth);
-    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * _Seam * (0.17 + 0.7 * paint.a * sun)) * _Gloss;
-    vec3 light = mirror.w * kFillTint + paint.a * sun * kSunColor;
+    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * finish.y * (0.17 + 0.7 * direct)) * finish.x;
+    vec3 light = mirror.w * kFillTint + direct * kSunColor;
 
-#ifdef GROUND
-    vec2 stud = GroundStud(mirror.xyz, sun);
+#ifdef STUDS
+    vec2 stud = GroundStud(sun);
     light *= stud.x;
-    shine += stud.y * _Gloss;
+    shine += stud.y * finish.x;
 #endif
 #ifdef RIPPLES
     // Moulded waves, which fade before they can shimmer.
@@ -131,17 +136,17 @@ void main() {
 #ifdef FACETS
     color.rgb = mix(color.rgb, texture(_RefractTex, reflected.xy * 0.5 + 0.5).rgb, 0.35);
 #endif
-    color.a = max(Saturate(0.34 + 0.7 * shine + 0.4 * bevel + seam), _GlassOff);
+    color.a = max(Saturate(0.34 + 0.7 * shine + 0.4 * bevel + seam), finish.w);
 #endif
 #ifdef DECAL
     vec4 picture = texture(_DecalMap, decalPoint.xy);
     float inside = step(max(abs(decalPoint.x - 0.5), abs(decalPoint.y - 0.5)), 0.5) * step(0.5, decalPoint.z);
     color = mix(color, vec4(picture.rgb, 1.0), picture.a * inside);
+    hue = mix(hue, vec3(1.0), picture.a * inside);
 #endif
 
     // Plastic grows richer in the shade, not greyer: a yellow turns towards orange, never olive.
-    float peak = max(max(color.r, color.g), max(color.b, 0.01));
-    vec3 lit = color.rgb * light * mix(color.rgb / peak, vec3(1.0), Saturate(0.15 + 0.9 * light.g));
-    lit += kSkyLight * (1.0 - paint.a * sun);
+    vec3 lit = color.rgb * light * mix(hue, vec3(1.0), Saturate(0.15 + 0.9 * light.g));
+    lit += kSkyLight * (1.0 - direct);
     fragColor = vec4((lit + shine * (1.0 - 0.5 * lit) * mix(color.rgb, vec3(1.0), 0.45 + shine)) * (1.0 - seam), color.a);
 }

@@ -1,13 +1,13 @@
 @include Shaders/ShadowLevels
-varying vec3 shadowPoint;  // Texels across and up, and the level.
+varying vec4 shadowPoint;  // Texels across and up, the level, and how squarely the sun meets the face.
 uniform usampler2D _ShadowBlocks;
-const vec3 kToSun = vec3(0.4056, 0.8192, 0.4056);
 
 @vertex
 uniform mat4 _ShadowCamera;
 uniform float _ShadowRatio;
 uniform float _GetShadow;
 
+const vec3 kToSun = vec3(0.4056, 0.8192, 0.4056);
 const float kFilterReach = 2.0;  // Texels.
 const float kHeightBias = 0.04;
 
@@ -19,11 +19,14 @@ void PlaceInShadowMap(vec3 position, vec3 normal) {
     position += normal * (kFilterReach * texelSize * min(steepness, 1.2));
     vec2 clip = (_ShadowCamera * vec4(position, 1.0)).xy;
     bool receives = _GetShadow * _ShadowRatio > 0.0;
-    shadowPoint = vec3((clip * 0.5 + 0.5) * size, receives ? LevelOf(position.y + kHeightBias) : kTopLevel + 1.0);
+    float level = receives ? LevelOf(position.y + kHeightBias) : kTopLevel + 1.0;
+    shadowPoint = vec4((clip * 0.5 + 0.5) * size, level, max(dot(normal, kToSun), 0.0) * (0.6 + 0.4 * normal.y));
 }
 
 @fragment
 vec3 SplineWeights(float t) { return vec3(0.5 * (1.0 - t) * (1.0 - t), 0.5 + t - t * t, 0.5 * t * t); }
+
+float SunFacing() { return shadowPoint.w; }
 
 // From 0 in full shadow to 1.
 float Sunlight() {

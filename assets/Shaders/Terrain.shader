@@ -1,5 +1,4 @@
 #define GROUND
 // After the bricks, which hide much of it.
 @queue 2100
-@include Shaders/GroundStuds
 @include Shaders/Plastic

@@ -1,3 +1,3 @@
 #define RIPPLES
-@queue 2100
-@include Shaders/Plastic
+@include Shaders/Terrain
+@queue 2120

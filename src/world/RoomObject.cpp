@@ -57,7 +57,7 @@ void RoomObject::GrowToHeight() {
 }
 
 void RoomObject::Destroy_Complete() {
-    if (terrain) terrain->Forget(*this);
+    if (terrain) terrain->MarkGroupDirty(*this);
     Object().Destroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "model/PieceObject.h"
@@ -13,6 +14,8 @@ class TerrainManager;
 /// A terrain tile: a brick that never moves and covers a rectangle of cells. Its template is modelled for height 1.
 class RoomObject final : public PieceObject {
 public:
+    static constexpr std::array<iVector2, 4> kSides{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+
     /// Its place in the tile list as last saved. A tile is not in UniqueIds.
     [[nodiscard]] int IndexUnique() const override { return savedIndex; }
     void SetIndexUnique(int value) override { savedIndex = value; }
@@ -27,6 +30,11 @@ public:
     /// The footprint, in cells.
     [[nodiscard]] iVector2 Size() const { return size; }
     [[nodiscard]] float HeightMax() const { return record.height * Terrain::kStep; }
+    /// Visits the cells just outside one of the kSides, in the grid or not.
+    void ForEachCellBeside(iVector2 side, auto visit) const {
+        const iVector2 start{record.gX + (side.x > 0 ? size.x : side.x), record.gY + (side.y > 0 ? size.y : side.y)};
+        ForEachCell(start, {side.x != 0 ? 1 : size.x, side.y != 0 ? 1 : size.y}, visit);
+    }
 
     /// The batch group that draws it; none while it draws itself.
     std::optional<iVector2> batchParent;

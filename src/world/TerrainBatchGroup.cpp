@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <limits>
+#include <utility>
 
 #include "platform/render/MeshRenderer.h"
 #include "world/RoomObject.h"
@@ -10,13 +11,48 @@
 namespace kv {
 namespace {
 
-/// What is kept of a side below its neighbour's top, to plug the hairline cracks between tops of different sizes.
-constexpr float kPlugDepth = 0.03f;
+/// How far a face reaches into its neighbours. Faces of different sizes that only met would leave hairline cracks.
+constexpr float kOverlap = 0.003f;
 
-MeshRenderer& CreateMf(const std::shared_ptr<Material>& material) {
+MeshRenderer& CreateMf(const Materials& materials) {
     SceneObject& object = SceneObject::Create("z");
     object.layer = Layer::Terrain;
-    return object.Add<MeshRenderer>(nullptr, Materials{material});
+    return object.Add<MeshRenderer>(nullptr, materials);
+}
+
+/// The height of the lowest tile along one side; 0 at the edge of the grid.
+int LowestBeside(const RoomObject& tile, iVector2 side, const TerrainManager& terrain) {
+    int lowest = std::numeric_limits<int>::max();
+    tile.ForEachCellBeside(side, [&](iVector2 cell) {
+        const RoomObject* other = terrain.GetRoomAt(cell);
+        lowest = std::min<int>(lowest, other != nullptr ? other->raw().height : 0);
+    });
+    return lowest;
+}
+
+void RemoveFacesTowards(Vec3 normal, Mesh& mesh) {
+    std::erase_if(mesh.EditSubMeshes().front().triangles,
+                  [&](std::uint32_t corner) { return mesh.Vertices()[corner].normal == normal; });
+}
+
+/// The tile's mesh without the parts of its sides that its neighbours bury, which would be shaded all the same.
+Mesh Trimmed(const RoomObject& tile, const TerrainManager& terrain) {
+    Mesh mesh = *tile.meshRenderer().mesh;
+    const Vec3 middle = mesh.LocalBounds().center;
+    for (Vertex& vertex : mesh.EditVertices()) {
+        vertex.position += glm::sign(vertex.position - middle) * Vec3(kOverlap, 0, kOverlap);
+    }
+    for (const iVector2 side : RoomObject::kSides) {
+        const Vec3 normal(side.x, 0, side.y);
+        const int lowest = LowestBeside(tile, side, terrain);
+        if (lowest >= tile.raw().height) RemoveFacesTowards(normal, mesh);
+        const float buriedUpTo = Terrain::TopOf(std::min<int>(lowest, tile.raw().height)) - kOverlap;
+        for (Vertex& vertex : mesh.EditVertices()) {
+            if (vertex.normal != normal || vertex.position.y >= buriedUpTo) continue;
+            vertex.edges.x -= buriedUpTo - std::exchange(vertex.position.y, buriedUpTo);
+        }
+    }
+    return mesh;
 }
 
 /// How many of the first tiles fit into one mesh; at least one.
@@ -49,44 +85,19 @@ void TerrainBatchGroup::Run(const TerrainManager& terrain) {
     const float mean = heightSum / static_cast<float>(std::max<std::size_t>(tiles[0].size() + tiles[1].size(), 1));
     const Vec3 center(origin.x + size.x / 2, (highest + mean) / 2, origin.y + size.y / 2);
     for (std::size_t kind = 0; kind < tiles.size(); ++kind) {
-        Show(renderers[kind], terrain.mats[kind], std::move(tiles[kind]), center, terrain.maxBatchVertices);
+        Show(renderers[kind], {terrain.mats[kind], terrain.studsMaterial}, std::move(tiles[kind]), center,
+             terrain.maxBatchVertices);
     }
     dirty = false;
 }
 
-Mesh TerrainBatchGroup::Trimmed(const RoomObject& tile, const TerrainManager& terrain) const {
-    Mesh mesh = *tile.meshRenderer().mesh;
-    const float top = Terrain::TopOf(tile.raw().height);
-    for (const iVector2 side : {iVector2{1, 0}, iVector2{-1, 0}, iVector2{0, 1}, iVector2{0, -1}}) {
-        const float buriedUpTo = std::min(Terrain::TopOf(LowestBeside(tile, side, terrain)) - kPlugDepth, top);
-        for (Vertex& vertex : mesh.EditVertices()) {
-            if (vertex.normal == Vec3(side.x, 0, side.y)) vertex.position.y = std::max(vertex.position.y, buriedUpTo);
-        }
-    }
-    return mesh;
-}
-
-int TerrainBatchGroup::LowestBeside(const RoomObject& tile, iVector2 side, const TerrainManager& terrain) const {
-    const iVector2 first = tile.firstGlobal();
-    const iVector2 cells = tile.Size();
-    const iVector2 start{first.x + (side.x > 0 ? cells.x : side.x), first.y + (side.y > 0 ? cells.y : side.y)};
-    int lowest = std::numeric_limits<int>::max();
-    ForEachCell(start, {side.x != 0 ? 1 : cells.x, side.y != 0 ? 1 : cells.y}, [&](iVector2 cell) {
-        const RoomObject* other = terrain.GetRoomAt(cell);
-        const bool inWindow = iVector2{cell.x / BATCH_COUNT, cell.y / BATCH_COUNT} == index;
-        const bool isOwn = other != nullptr && inWindow && other->batchParent.value_or(index) == index;
-        lowest = std::min<int>(lowest, isOwn ? other->raw().height : 0);
-    });
-    return lowest;
-}
-
-void TerrainBatchGroup::Show(Renderers& renderers, const std::shared_ptr<Material>& material,
-                             std::vector<Mesh::Placed> tiles, Vec3 center, int maxVertices) {
+void TerrainBatchGroup::Show(Renderers& renderers, const Materials& materials, std::vector<Mesh::Placed> tiles,
+                             Vec3 center, int maxVertices) {
     for (Mesh::Placed& tile : tiles) tile.matrix[3] -= Vec4(center, 0);
 
     std::size_t used = 0;
     for (std::span<const Mesh::Placed> rest = tiles; !rest.empty(); ++used) {
-        if (used == renderers.size()) renderers.emplace_back(CreateMf(material));
+        if (used == renderers.size()) renderers.emplace_back(CreateMf(materials));
         const std::size_t count = CountFitting(rest, maxVertices);
         MeshRenderer& renderer = *renderers[used];
         renderer.mesh = std::make_shared<Mesh>(Mesh::Combine(rest.first(count)));

@@ -12,7 +12,6 @@ namespace kv {
 
 class Material;
 class MeshRenderer;
-class RoomObject;
 class TerrainManager;
 
 /// Draws the tiles of up to 16 x 16 cells as a few combined meshes, on objects named "z".
@@ -31,12 +30,8 @@ public:
 private:
     using Renderers = std::vector<Handle<MeshRenderer>>;
 
-    /// The tile's mesh without the parts of its sides that its neighbours bury, which would be shaded all the same.
-    [[nodiscard]] Mesh Trimmed(const RoomObject& tile, const TerrainManager& terrain) const;
-    /// Only this group's tiles count: it is not rebuilt when another's tile goes.
-    [[nodiscard]] int LowestBeside(const RoomObject& tile, iVector2 side, const TerrainManager& terrain) const;
-    static void Show(Renderers& renderers, const std::shared_ptr<Material>& material, std::vector<Mesh::Placed> tiles,
-                     Vec3 center, int maxVertices);
+    static void Show(Renderers& renderers, const std::vector<std::shared_ptr<Material>>& materials,
+                     std::vector<Mesh::Placed> tiles, Vec3 center, int maxVertices);
 
     iVector2 index;
     iVector2 size;

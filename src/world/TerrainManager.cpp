@@ -34,13 +34,12 @@ TerrainManager* TerrainManager::Instance() {
 
 void TerrainManager::Describe(Fields& fields) {
     fields("mapInfo", mapInfo);
-    fields("mats", mats);
 }
 
 void TerrainManager::OnCreate() {
     Published<TerrainManager>::Set(*this);
-    if (!mats[0])
-        mats = {Resources::Load<Material>("Materials/Terrain"), Resources::Load<Material>("Materials/TerrainM")};
+    mats = {Resources::Load<Material>("Materials/Terrain"), Resources::Load<Material>("Materials/TerrainM")};
+    studsMaterial = Resources::Load<Material>("Materials/TerrainStuds");
 }
 
 // The sky is not drawn behind "_Ground".
@@ -85,7 +84,7 @@ RoomObject& TerrainManager::CreateRoomObject(const Terrain::Room& raw) {
         if (RoomObject* old = rooms[IndexOf(cell)]) old->Destroy_Complete();
         rooms[IndexOf(cell)] = tile;
     });
-    MarkDirty({raw.gX / kBatchSide, raw.gY / kBatchSide});
+    if (!batches.empty()) MarkDirtyAround(tile);
     return tile;
 }
 
@@ -93,7 +92,7 @@ void TerrainManager::AutoGenerate(HeightMap& map) {
     for (const Terrain::Room& room : TileSet::Get().Cover(map)) CreateRoomObject(room);
 }
 
-void TerrainManager::Forget(const RoomObject& tile) {
+void TerrainManager::MarkGroupDirty(const RoomObject& tile) {
     if (tile.batchParent) MarkDirty(*tile.batchParent);
 }
 
@@ -157,9 +156,18 @@ void TerrainManager::StartBatching() {
 }
 
 void TerrainManager::MarkDirty(iVector2 group) {
-    if (batches.empty()) return;
     batches[group.x * yBatchCount + group.y].dirty = true;
     anyDirty = true;
+}
+
+// The neighbours' sides were trimmed to the height of what stood here before.
+void TerrainManager::MarkDirtyAround(const RoomObject& tile) {
+    MarkDirty({tile.raw().gX / kBatchSide, tile.raw().gY / kBatchSide});
+    for (const iVector2 side : RoomObject::kSides) {
+        tile.ForEachCellBeside(side, [this](iVector2 cell) {
+            if (const RoomObject* other = GetRoomAt(cell)) MarkGroupDirty(*other);
+        });
+    }
 }
 
 void TerrainManager::AfterUpdate() {

@@ -76,14 +76,16 @@ public:
 
     Terrain::GridInfo mapInfo;
     std::array<std::shared_ptr<Material>, 2> mats;  ///< The second draws the M family.
+    std::shared_ptr<Material> studsMaterial;        ///< Draws the tops of studded tiles, their second sub-mesh.
     int maxBatchVertices = 65500;
 
 private:
     friend class RoomObject;
 
     void Init(iVector2 gridSize);
-    void Forget(const RoomObject& tile);
+    void MarkGroupDirty(const RoomObject& tile);
     void MarkDirty(iVector2 group);
+    void MarkDirtyAround(const RoomObject& tile);
     [[nodiscard]] std::size_t IndexOf(iVector2 cell) const { return cell.y * size.x + cell.x; }
 
     iVector2 size;

@@ -161,6 +161,26 @@ TEST_F(TerrainTest, EveryTileIsDrawnOnceInItsOwnMaterialThroughEditsAndOverflow)
     }
 }
 
+TEST_F(TerrainTest, ASideIsDrawnOnlyWhileItsNeighbourIsLowerAlsoAcrossGroups) {
+    TerrainManager& terrain = NewTerrain();
+    terrain.NewGrid(Tiles("32 16 5 smooth"));
+    terrain.StartBatching();
+    const auto triangles = [&] {
+        engine.RunFrames(1);
+        std::size_t corners = 0;
+        for (SceneObject* object : Scene::Roots()) {
+            if (object->name == "z") corners += object->Get<MeshRenderer>()->mesh->SubMeshes()[0].triangles.size();
+        }
+        return corners / 3;
+    };
+    EXPECT_EQ(triangles(), 16);  // Two tops and six outer sides.
+
+    Terrain::Room sunk = terrain.GetRoomAt({16, 0})->raw();
+    sunk.height = 2;
+    terrain.CreateRoomObject(sunk);
+    EXPECT_EQ(triangles(), 18);
+}
+
 TEST_F(TerrainTest, ABrickBlocksOnlyTheCellsWhoseNewTileWouldCutIntoIt) {
     TerrainManager& terrain = NewTerrain();
     terrain.NewGrid(Tiles("16 16 1 smooth"));

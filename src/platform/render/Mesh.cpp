@@ -72,7 +72,6 @@ Bytes Mesh::Encode() const {
 
 Mesh Mesh::Combine(std::span<const Placed> parts) {
     Mesh whole;
-    SubMesh& merged = whole.subMeshes.emplace_back();
     for (const auto& [mesh, matrix] : parts) {
         const auto first = static_cast<std::uint32_t>(whole.vertices.size());
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(matrix));
@@ -81,9 +80,10 @@ Mesh Mesh::Combine(std::span<const Placed> parts) {
             vertex.normal = Normalized(normalMatrix * vertex.normal);
             whole.vertices.push_back(vertex);
         }
-        for (const SubMesh& part : mesh->subMeshes) {
-            AppendShifted(merged.triangles, part.triangles, first);
-            AppendShifted(merged.studs, part.studs, first);
+        whole.subMeshes.resize(std::max(whole.subMeshes.size(), mesh->subMeshes.size()));
+        for (std::size_t i = 0; i < mesh->subMeshes.size(); ++i) {
+            AppendShifted(whole.subMeshes[i].triangles, mesh->subMeshes[i].triangles, first);
+            AppendShifted(whole.subMeshes[i].studs, mesh->subMeshes[i].studs, first);
         }
     }
     return whole;

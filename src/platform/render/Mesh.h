@@ -51,7 +51,7 @@ public:
     [[nodiscard]] static std::shared_ptr<Mesh> Decode(const Resource& resource);
     [[nodiscard]] Bytes Encode() const;
 
-    /// All the parts, moved by their matrices, as one sub-mesh.
+    /// All the parts, moved by their matrices, as one mesh; sub-meshes of the same number become one.
     [[nodiscard]] static Mesh Combine(std::span<const Placed> parts);
 
     [[nodiscard]] const std::vector<Vertex>& Vertices() const { return vertices; }

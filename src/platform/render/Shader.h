@@ -41,7 +41,7 @@ struct ShaderPass {
 ///
 /// A vertex stage is given aPosition, aNormal, aUv, aColor, aEdges, WorldPosition(), WorldNormal() and the uniforms
 /// _ViewProjection, _CameraPosition and _PixelSize (world units a pixel at clip w = 1). A fragment stage writes
-/// fragColor.
+/// fragColor, and should get its settings through flat varyings: a software renderer loads a uniform once a pixel.
 class Shader {
 public:
     static constexpr int kOpaqueQueue = 2000;

@@ -75,16 +75,18 @@ void AddTop(MeshBuilder& builder, const FamilySource& family, iVector2 size) {
 
 Mesh TileMesh(const FamilySource& family, iVector2 size) {
     MeshBuilder builder;
-    // The terrain shader traces a stud in every cell of a face whose uv gives their size.
-    if (family.studs) builder.uv = {kStudRadius, Terrain::kStudHeight};
-    AddTop(builder, family, size);
-    builder.uv = {0, 0};
-    // No triangle uses it; it makes the bounds reach the tips of those studs.
-    if (family.studs) builder.AddVertex({0, kTop + Terrain::kStudHeight, 0}, kUp);
     const Vec2 min(-0.5f);
     const Vec2 max = min + Vec2(size.x, size.y);
     const Vec2 corners[] = {min, {max.x, min.y}, max, {min.x, max.y}};
     for (int side = 0; side < 4; ++side) AddSide(builder, corners[side], corners[(side + 1) % 4], family.seams);
+    if (family.studs) {
+        // The second material traces a stud of this size in every cell of the top.
+        builder.subMesh = 1;
+        builder.uv = {kStudRadius, Terrain::kStudHeight};
+        // No triangle uses it; it makes the bounds reach the tips of those studs.
+        builder.AddVertex({0, kTop + Terrain::kStudHeight, 0}, kUp);
+    }
+    AddTop(builder, family, size);
     return builder.Build();
 }
 
@@ -104,7 +106,7 @@ std::string BakeTile(const FamilySource& family, iVector2 size) {
 
     const float studs = family.studs ? Terrain::kStudHeight : 0;
     const Json components = {
-        {"MeshRenderer", {{"mesh", meshPath}, {"materials", {family.material}}}},
+        {"MeshRenderer", {{"mesh", meshPath}, {"materials", {family.material, "Materials/TerrainStuds"}}}},
         {"BoxCollider",
          {{"center", {(size.x - 1) / 2.0f, studs / 2, (size.y - 1) / 2.0f}},
           {"size", {size.x, Terrain::kStep + studs, size.y}}}},
