@@ -1,7 +1,6 @@
 #include "editor/GridOverlay.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "editor/IHud.h"
 #include "editor/IPalette.h"
@@ -16,7 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Fields.h"
-#include "world/TerrainManager.h"
+#include "world/GridOperations.h"
 
 namespace kv {
 namespace {
@@ -55,11 +54,6 @@ void GridOverlay::SetActive(bool active) {
     if (!brush || brush->IsEnabled() == active) return;
     brush->SetEnabled(active);
     if (auto* raycaster = brush->Object().Get<MyPhysicsRaycaster>()) raycaster->SetEnabled(!active);
-}
-
-std::uint8_t GridOverlay::ConvertYposToHeight_FlattenOnly(float y) {
-    constexpr float kAboveBase = 0.21f;  ///< Tiles stand at -0.2; the rest is room for rounding.
-    return static_cast<std::uint8_t>(Clamp(std::floor((y + kAboveBase) / Terrain::kStep), 0, 255));
 }
 
 void GridOverlay::Describe(Fields& fields) {
@@ -143,7 +137,7 @@ void GridOverlay::Dab(iVector2 cell) const {
         case BrushAction::Raise: return Push<RaiseAction>(cell, size);
         case BrushAction::Lower: return Push<LowerAction>(cell, size);
         case BrushAction::Flatten:
-            return Push<FlattenAction>(cell, size, ConvertYposToHeight_FlattenOnly(stroke->pressedY));
+            return Push<FlattenAction>(cell, size, Terrain::ConvertYposToHeight_FlattenOnly(stroke->pressedY));
         case BrushAction::Coloring:
             return Push<ColoringAction>(cell, size, palette ? palette->SampledColor(lastPanel) : 0);
         case BrushAction::Knob1: return Push<KnobAction>(cell, size, Terrain::Knob1);

@@ -25,9 +25,6 @@ public:
     [[nodiscard]] static bool Active();
     static void SetActive(bool active);
 
-    /// The height step whose tile top lies at or just below `y`.
-    [[nodiscard]] static std::uint8_t ConvertYposToHeight_FlattenOnly(float y);
-
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnDisable() override;

@@ -21,11 +21,6 @@ SlotFiles::SlotFiles(int slot) {
     thumbnail = stem + ".png";
 }
 
-void SlotFiles::Recover() const {
-    Files::FinishInterrupted(scene, replay);
-    Files::FinishInterrupted(scene, thumbnail);
-}
-
 namespace SaveLoadGame {
 namespace {
 

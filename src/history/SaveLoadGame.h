@@ -10,9 +10,6 @@ namespace kv {
 struct SlotFiles {
     explicit SlotFiles(int slot);
 
-    /// Completes a save that was cut off after its scene file had taken over. Call it before reading any of them.
-    void Recover() const;
-
     std::string scene;
     std::string replay;
     std::string thumbnail;

@@ -47,7 +47,6 @@ std::optional<BinaryLocalScene> SlotSession::LoadSave() {
 
 std::optional<BinaryLocalScene> SlotSession::LoadGame(int slot) {
     const SlotFiles files(slot);
-    files.Recover();
     sceneSource = {files.scene, Files::Read(files.scene).value_or(Bytes())};
     std::optional<BinaryLocalScene> scene = SceneFile::Read(sceneSource.bytes, files.scene);
     if (!scene) return std::nullopt;
@@ -74,7 +73,6 @@ void SlotSession::RestartReplay(const std::string& level, ByteView startScene) {
 
 std::optional<BinaryLocalScene> SlotSession::LoadReplay(int slot) {
     const SlotFiles files(slot);
-    files.Recover();
     const std::optional<Bytes> bytes = ReadReplayBytes(files.replay);
     if (!bytes) {
         Log::Warning("{} holds no replay", files.replay);

@@ -65,7 +65,6 @@ void SaveSlotUI::Describe(Fields& fields) {
 
 void SaveSlotUI::LoadFromDisk(int slot, SaveLoadState::Mode mode) {
     const SlotFiles files(slot);
-    files.Recover();
     const std::optional<std::time_t> time = Files::ModificationTime(files.thumbnail);
     const bool saved = time && Files::Exists(FileFor(files, mode));
 

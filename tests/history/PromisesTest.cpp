@@ -1,34 +1,44 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "history/RandomEditor.h"
+#include "history/RandomPlayer.h"
+#include "history/SaveLoadGame.h"
 #include "history/SceneState.h"
 #include "history/actions/SelectAction.h"
+#include "model/LibraryBrick.h"
+#include "model/UniqueIds.h"
 #include "platform/core/Log.h"
-#include "support/BuildScene.h"
 #include "support/FullDisk.h"
+#include "support/Repeats.h"
 
 namespace kv {
 namespace {
 
-constexpr int kSteps = 400;
 constexpr int kSlots = 3;
+constexpr int kAll = 1000;  ///< Steps to undo.
+
+enum class Edits { ByCalls, ByHand };
 
 /// A random run of edits, undos, saves and loads. It notes the scene after each recorded action, and holds every undo,
 /// redo, load and step of a replay against those notes.
 class RandomRun {
 public:
-    explicit RandomRun(std::uint64_t seed) : seed(seed), editor(seed) { notes.scenes.push_back(SceneState::Now()); }
+    RandomRun(std::uint64_t seed, Edits edits, const std::string& level)
+        : seed(seed), edits(edits), editor(seed), player(game, ~seed) {
+        EXPECT_TRUE(game.Open(level));
+        notes.scenes.emplace_back(SceneState::Now());
+    }
 
-    void Play() {
-        for (step = 0; step < kSteps && !testing::Test::HasFailure(); ++step) {
+    void Play(int steps) {
+        for (step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
             if (editor.OneIn(45)) {
                 editor.OneIn(3) && !slots.empty() ? Load() : Save();
             } else if (editor.OneIn(9)) {
-                UndoAndRedo(editor.OneIn(8) ? kSteps : 1 + editor.Below(5));
+                UndoAndRedo(editor.OneIn(8) ? kAll : 1 + editor.Below(5));
             } else {
                 Edit();
             }
@@ -41,28 +51,27 @@ public:
 
 private:
     struct Notes {
-        std::vector<SceneState> scenes;  ///< By the number of actions since the new game.
-        std::size_t saved = 0;           ///< How many of those have left the history.
+        /// By the number of actions since the new game; none in the middle of a gesture.
+        std::vector<std::optional<SceneState>> scenes;
+        std::size_t saved = 0;  ///< How many of those have left the history.
     };
 
     static ActionHistory& History() { return BuildScene::Actions().BeginEdit(); }
     [[nodiscard]] std::size_t Count() const { return notes.saved + History().GetUndoCountVisual(); }
 
-    void Expect(const SceneState& expected, std::string_view what) const {
-        if (testing::Test::HasFailure()) return;
-        EXPECT_EQ(SceneState::Now().DifferenceFrom(expected), "")
+    void Expect(const std::optional<SceneState>& expected, std::string_view what) const {
+        if (testing::Test::HasFailure() || !expected) return;
+        EXPECT_EQ(SceneState::Now().DifferenceFrom(*expected), "")
             << "seed " << seed << ", step " << step << ": " << what;
     }
 
     /// An open selection is no step of its own until something follows it.
     template <class Change>
     void Note(Change change) {
-        const Replay::BaseAction* select = History().OpenTop<Replay::SelectAction>();
         const std::size_t count = Count();
-        const SceneState before = SceneState::Now();
         change();
+        if (Count() > count) notes.scenes.resize(count + 1);
         notes.scenes.resize(std::max(notes.scenes.size(), Count() + 1));
-        if (select != nullptr && Count() > count) notes.scenes[count + 1] = before;
         if (History().OpenTop<Replay::SelectAction>() != nullptr) return;
         if (Count() < count) Expect(notes.scenes[Count()], "an edit that took back the one before");
         notes.scenes[Count()] = SceneState::Now();
@@ -71,7 +80,7 @@ private:
     void Edit() {
         Note([&] {
             game.RunFrames(2);
-            Log::Info("step {}: {}", step, editor.Edit());
+            Log::Info("step {}: {}", step, edits == Edits::ByHand ? player.Edit() : editor.Edit());
         });
     }
 
@@ -81,7 +90,7 @@ private:
             Expect(notes.scenes[Count()], fmt::format("undo to action {}", Count()));
         }
         if (editor.OneIn(3)) return;
-        while (!History().redo.empty() && (steps == kSteps || !editor.OneIn(5))) {
+        while (!History().redo.empty() && (steps == kAll || !editor.OneIn(5))) {
             History().Redo();
             Expect(notes.scenes[Count()], fmt::format("redo of action {}", Count()));
         }
@@ -130,24 +139,73 @@ private:
     }
 
     std::uint64_t seed;
+    Edits edits;
     int step = 0;
-    BuildScene game;
+    Editing game;
     RandomEditor editor;
+    RandomPlayer player;
     Notes notes;
     std::map<int, Notes> slots;
 };
 
-// KORVALIN_SEEDS=500 makes a longer hunt of it.
+/// KORVALIN_SEEDS=500 makes a longer hunt of a test, and KORVALIN_FIRST_SEED says where it starts.
+void ForSeeds(int usual, const std::function<void(int seed)>& run) {
+    const int first = Repeats("KORVALIN_FIRST_SEED", 1);
+    const int end = first + Repeats("KORVALIN_SEEDS", usual);
+    for (int seed = first; seed < end && !testing::Test::HasFailure(); ++seed) run(seed);
+}
+
 TEST(Promises, UndoSavesAndReplaysGiveTheSameScenesThroughRandomEdits) {
-    const char* wanted = std::getenv("KORVALIN_SEEDS");
-    const int seeds = wanted != nullptr ? std::atoi(wanted) : 8;
     std::set<Replay::ActionEnum> replayed;
-    for (int seed = 1; seed <= seeds && !HasFailure(); ++seed) {
-        RandomRun run(seed);
-        run.Play();
+    const auto play = [&](int seed) {
+        RandomRun run(seed, Edits::ByCalls, "small");
+        run.Play(400);
         replayed.merge(run.replayed);
-    }
-    EXPECT_EQ(replayed.size(), 18U) << "the runs no longer reach every kind of action";
+    };
+    ForSeeds(4, play);
+    // Few runs undo a pin joint for good.
+    constexpr std::size_t kKinds = 18;
+    for (int seed = 5; seed < 30 && replayed.size() < kKinds && !HasFailure(); ++seed) play(seed);
+    EXPECT_EQ(replayed.size(), kKinds) << "the runs no longer reach every kind of action";
+}
+
+TEST(Promises, TheyHoldForEditsMadeByHandInEveryLevel) {
+    constexpr std::array kLevels{"plain", "small", "small", "airfield", "small", "village",
+                                 "small", "hills", "small", "harbour",  "small", "stunts"};
+    ForSeeds(2, [&](int seed) { RandomRun(seed, Edits::ByHand, kLevels[seed % kLevels.size()]).Play(150); });
+}
+
+TEST(Promises, TheWorkshopNeitherLosesNorGainsABrick) {
+    const auto owned = [] {
+        std::multiset<std::tuple<std::string, int, int, int>> bricks;
+        const auto add = [&](const Piece& piece) {
+            bricks.emplace(piece.name, piece.accel, piece.boost, piece.energy);
+        };
+        std::ranges::for_each(LibraryBrick::Pieces(), add);
+        for (const PieceObject* brick : UniqueIds::All()) {
+            if (brick->Object().IsActive()) add(brick->CloneSingle());
+        }
+        return bricks;
+    };
+    ForSeeds(1, [&](int seed) {
+        Editing game;
+        for (int gift = 0; gift < 12; ++gift) LibraryBrick::AddDefaultBricks();
+        ASSERT_TRUE(game.OpenUpgrade("acar2", "upgra2"));
+        const auto atFirst = owned();
+        RandomPlayer player(game, seed);
+        RandomStream random(~seed);
+        for (int step = 0; step < 150; ++step) {
+            Log::Info("step {}: {}", step, player.Edit());
+            while (random.Range(0, 5) == 0) BuildScene::Actions().Undo();
+            while (random.Range(0, 3) == 0) BuildScene::Actions().Redo();
+            if (random.Range(0, 50) == 0) {
+                ASSERT_TRUE(SaveLoadGame::SaveCar("acar2"));
+                game.Restart();
+                ASSERT_TRUE(game.OpenUpgrade("acar2", "upgra2"));
+            }
+            ASSERT_EQ(owned(), atFirst) << "seed " << seed << ", step " << step;
+        }
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "history/Habit.h"
 #include "history/actions/ConnectActions.h"
 #include "history/actions/DeleteAction.h"
 #include "history/actions/LookActions.h"
@@ -55,12 +56,7 @@ void LowerUntilItRests(const Bricks& group) {
 }  // namespace
 
 std::string_view RandomEditor::Edit() {
-    struct Kind {
-        std::string_view name;
-        int weight;
-        void (RandomEditor::*make)();
-    };
-    static constexpr Kind kKinds[] = {
+    static constexpr Habit<RandomEditor> kHabits[] = {
         {"spawn", 5, &RandomEditor::Spawn},
         {"spawn a model", 1, &RandomEditor::SpawnModel},
         {"spawn a wheel", 2, &RandomEditor::SpawnWheel},
@@ -80,12 +76,7 @@ std::string_view RandomEditor::Edit() {
         {"sky", 1, &RandomEditor::Sky},
         {"brush", 5, &RandomEditor::Brush},
     };
-    int total = 0;
-    for (const Kind& kind : kKinds) total += kind.weight;
-    const Kind* chosen = kKinds;
-    for (int left = Below(total); left >= chosen->weight; ++chosen) left -= chosen->weight;
-    (this->*chosen->make)();
-    return chosen->name;
+    return FollowAny(kHabits, *this, random);
 }
 
 Vec3 RandomEditor::Spot() {

@@ -39,7 +39,7 @@ TEST_F(FilesTest, AGroupThatCannotBeWrittenWholeChangesNothing) {
     bool written = true;
     {
         const FullDisk disk(10);
-        WriteQueue::Add({{At("group/a"), ToBytes("new")}, {At("group/b"), std::nullopt}, {At("group/c"), Bytes(11)}},
+        WriteQueue::Add({{At("group/a"), ToBytes("new")}, {At("group/b"), Bytes()}, {At("group/c"), Bytes(11)}},
                         [&](bool result) { written = result; });
         WriteQueue::Finish();
     }
@@ -67,6 +67,18 @@ TEST_F(FilesTest, PreferencesAreWrittenWithoutBeingAskedTo) {
     Preferences::SetInt("gems", 40);
     engine.RunFor(1.1);
     EXPECT_NE(TextOf("preferences.json").find("gems"), std::string::npos);
+}
+
+TEST_F(FilesTest, PreferencesKeepWhatAnotherProcessWroteMeanwhile) {
+    Files::Write(At("preferences.json"), ToBytes(R"({"gems": 4, "volume": 1, "gone": 1})"));
+    engine.Restart();
+    Files::Write(At("preferences.json"), ToBytes(R"({"gems": 90, "volume": 1, "gone": 1})"));
+    Preferences::SetInt("volume", 0);
+    Preferences::Remove("gone");
+    engine.Restart();
+    EXPECT_EQ(Preferences::GetInt("gems"), 90);
+    EXPECT_EQ(Preferences::GetInt("volume", -1), 0);
+    EXPECT_FALSE(Preferences::Has("gone"));
 }
 
 TEST_F(FilesTest, DamagedPreferencesAreSetAside) {

@@ -63,18 +63,15 @@ bool Write(const std::string& path, ByteView content) {
 
 bool WriteTogether(std::span<const FileChange> changes) {
     for (const FileChange& change : changes) WriteQueue::WaitFor(change.path);
-    return SafeWrite::Apply(changes);
-}
-
-void FinishInterrupted(const std::string& first, const std::string& later) {
-    WriteQueue::WaitFor(first);
-    const std::string waiting = SafeWrite::StagingPath(later);
-    if (Exists(waiting) && !Exists(SafeWrite::StagingPath(first))) Rename(waiting, later);
+    return SafeWrite::Apply(*dataFolder, changes);
 }
 
 bool Remove(const std::string& path) {
-    const FileChange change{path, std::nullopt};
-    return WriteTogether({&change, 1});
+    WriteQueue::WaitFor(path);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) Log::Error("Could not remove {}: {}", path, error.message());
+    return !error;
 }
 
 bool SetAside(const std::string& path) {
@@ -92,6 +89,7 @@ bool OpenDataFolder(const std::string& folder) {
     std::filesystem::create_directories(folder, error);
     *dataFolder = std::filesystem::canonical(folder, error).string();
     if (error) return false;
+    SafeWrite::FinishInterrupted(*dataFolder);
 
     // Permission bits do not tell: they mean nothing to root, and nothing on a read-only or virtual file system.
     const std::string probe = fmt::format("{}/.probe{}", *dataFolder, getpid());

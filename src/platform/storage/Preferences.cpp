@@ -19,6 +19,7 @@ constexpr float kSaveInterval = 1;  ///< Seconds; keeps a dragged slider from wr
 
 struct Store {
     Json values = Json::object();
+    Json own = Json::object();  ///< What this process has set; null where it removed a key.
     bool changed = false;
     bool unwritten = false;  ///< The last write failed. The next Save tries again, but the clock does not.
     float lastSave = -kSaveInterval;
@@ -29,8 +30,19 @@ std::string Path() {
     return Files::DataFolder() + "/preferences.json";
 }
 
+std::optional<Json> ReadFile() {
+    Json values = Json::parse(Files::Read(Path()).value_or(Bytes()), nullptr, false);
+    if (values.is_object() && std::all_of(values.begin(), values.end(), std::mem_fn(&Json::is_primitive)))
+        return values;
+    return std::nullopt;
+}
+
+/// Each hub is a process of its own, and both may be open: the one must not write back the other's gems as it found
+/// them.
 Bytes Encoded() {
-    return ToBytes(store->values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    Json values = ReadFile().value_or(store->values);
+    values.merge_patch(store->own);
+    return ToBytes(values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
 }
 
 const Json& Find(std::string_view key) {
@@ -41,6 +53,7 @@ const Json& Find(std::string_view key) {
 
 void Set(std::string_view key, Json value) {
     if (Find(key) == value && Find(key).is_number_float() == value.is_number_float()) return;
+    store->own[std::string(key)] = value;
     store->values[std::string(key)] = std::move(value);
     store->changed = true;
 }
@@ -84,7 +97,9 @@ void SetString(std::string_view key, std::string_view value) {
 }
 
 void Remove(std::string_view key) {
-    if (store->values.erase(key) > 0) store->changed = true;
+    if (store->values.erase(key) == 0) return;
+    store->own[std::string(key)] = nullptr;
+    store->changed = true;
 }
 
 void Save() {
@@ -102,9 +117,8 @@ bool SaveWith(std::vector<FileChange> others) {
 void Load() {
     *store = {};
     if (!Files::Exists(Path())) return;
-    Json values = Json::parse(Files::Read(Path()).value_or(Bytes()), nullptr, false);
-    if (values.is_object() && std::all_of(values.begin(), values.end(), std::mem_fn(&Json::is_primitive))) {
-        store->values = std::move(values);
+    if (std::optional<Json> values = ReadFile()) {
+        store->values = std::move(*values);
     } else {
         Files::SetAside(Path());
     }

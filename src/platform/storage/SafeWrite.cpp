@@ -1,12 +1,16 @@
 #include "platform/storage/SafeWrite.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -14,6 +18,36 @@ namespace kv::SafeWrite {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Paths = std::vector<std::string>;
+
+/// An open folder. One that cannot be opened, locked or synced is passed over: its files get written either way.
+class Folder {
+public:
+    explicit Folder(const fs::path& path) : descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Folder() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    /// Waits for the other writers, and keeps them out for as long as this lives.
+    void Lock() const {
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    /// Makes the names in it survive a power cut.
+    void Sync() const { fsync(descriptor); }
+
+private:
+    int descriptor;
+};
+
+void SyncFoldersOf(const Paths& paths) {
+    std::set<fs::path> folders;
+    for (const std::string& path : paths) folders.insert(fs::path(path).parent_path());
+    for (const fs::path& folder : folders) Folder(folder).Sync();
+}
 
 bool Complain(const std::string& path, int error) {
     Log::Error("Could not write {}: {}", path, std::generic_category().message(error));
@@ -34,37 +68,57 @@ bool Stage(const FileChange& change) {
     std::error_code ignored;
     // The one thing that would let staging succeed and the rename fail, when others of the group have taken over.
     if (fs::is_directory(change.path, ignored)) return Complain(change.path, EISDIR);
-    if (!change.content) return true;
 
     fs::create_directories(fs::path(change.path).parent_path(), ignored);
     constexpr mode_t kReadWrite = 0666;
     const int file = open(StagingPath(change.path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWrite);
     if (file < 0) return Complain(change.path, errno);
-    const bool complete = (WriteAll(file, *change.content) && fsync(file) == 0) || Complain(change.path, errno);
+    const bool complete = (WriteAll(file, change.content) && fsync(file) == 0) || Complain(change.path, errno);
     const bool closed = close(file) == 0 || Complain(change.path, errno);
     return complete && closed;
 }
 
-bool TakeOver(const FileChange& change) {
-    const char* path = change.path.c_str();
-    const bool done =
-        change.content ? rename(StagingPath(change.path).c_str(), path) == 0 : unlink(path) == 0 || errno == ENOENT;
-    return done || Complain(change.path, errno);
+bool TakeOver(const std::string& path) {
+    return rename(StagingPath(path).c_str(), path.c_str()) == 0 || Complain(path, errno);
 }
 
-/// Makes a rename survive a power cut. Not every file system can, and the file is in place either way.
-void SyncFolderOf(const FileChange& change) {
-    const int folder = open(fs::path(change.path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
-}
+/// Ends each path with a zero byte.
+class Journal {
+public:
+    explicit Journal(const std::string& dataFolder) : path(dataFolder + "/journal") {}
 
-/// Last to first, so that a staged file without its forerunners always means that those have taken over.
-void DiscardStaged(std::span<const FileChange> changes) {
-    std::for_each(changes.rbegin(), changes.rend(),
-                  [](const FileChange& change) { unlink(StagingPath(change.path).c_str()); });
-}
+    /// From here on the group will take over, if need be in the next process.
+    [[nodiscard]] bool Begin(const Paths& staged) const {
+        FileChange list{path};
+        for (const std::string& each : staged) {
+            list.content.insert(list.content.end(), each.begin(), each.end());
+            list.content.push_back(0);
+        }
+        SyncFoldersOf(staged);
+        if (!Stage(list) || !TakeOver(path)) return false;
+        SyncFoldersOf({path});
+        return true;
+    }
+
+    void End() const {
+        unlink(StagingPath(path).c_str());
+        if (unlink(path.c_str()) == 0) SyncFoldersOf({path});
+    }
+
+    void FinishInterrupted() const {
+        std::ifstream list(path, std::ios::binary);
+        if (!list) return;
+        Paths finished;
+        for (std::string each; std::getline(list, each, '\0');) {
+            if (rename(StagingPath(each).c_str(), each.c_str()) == 0) finished.push_back(each);
+        }
+        SyncFoldersOf(finished);
+        End();
+    }
+
+private:
+    std::string path;
+};
 
 }  // namespace
 
@@ -72,14 +126,28 @@ std::string StagingPath(const std::string& path) {
     return path + ".tmp";
 }
 
-bool Apply(std::span<const FileChange> changes) {
-    DiscardStaged(changes);
-    if (!std::ranges::all_of(changes, Stage) || !std::ranges::all_of(changes, TakeOver)) {
-        DiscardStaged(changes);
-        return false;
-    }
-    std::ranges::for_each(changes, SyncFolderOf);
-    return true;
+bool Apply(const std::string& dataFolder, std::span<const FileChange> changes) {
+    const Folder folder(dataFolder);
+    folder.Lock();
+    const Journal journal(dataFolder);
+    journal.FinishInterrupted();
+
+    Paths paths;
+    for (const FileChange& change : changes) paths.push_back(change.path);
+    const bool isGroup = changes.size() > 1;
+    const bool written = std::ranges::all_of(changes, Stage) && (!isGroup || journal.Begin(paths)) &&
+                         std::ranges::all_of(paths, TakeOver);
+    if (written) SyncFoldersOf(paths);
+    if (isGroup) journal.End();
+    if (written) return true;
+    for (const std::string& path : paths) unlink(StagingPath(path).c_str());
+    return false;
+}
+
+void FinishInterrupted(const std::string& dataFolder) {
+    const Folder folder(dataFolder);
+    folder.Lock();
+    Journal(dataFolder).FinishInterrupted();
 }
 
 }  // namespace kv::SafeWrite

@@ -20,9 +20,9 @@ struct Group {
 /// Oldest first, until reported. Only the main thread sees it: each writer just waits for the one before.
 ProcessState<std::deque<Group>> groups;
 
-bool WriteAfter(std::shared_future<bool> previous, std::vector<FileChange> changes) {
+bool WriteAfter(std::shared_future<bool> previous, const std::string& dataFolder, std::vector<FileChange> changes) {
     if (previous.valid()) previous.wait();
-    return SafeWrite::Apply(changes);
+    return SafeWrite::Apply(dataFolder, changes);
 }
 
 void ReportOldest() {
@@ -38,7 +38,8 @@ void Add(std::vector<FileChange> changes, Completion done) {
     Group group{.done = std::move(done)};
     for (const FileChange& change : changes) group.paths.push_back(change.path);
     std::shared_future<bool> previous = groups->empty() ? std::shared_future<bool>() : groups->back().written;
-    group.written = std::async(std::launch::async, WriteAfter, std::move(previous), std::move(changes));
+    group.written =
+        std::async(std::launch::async, WriteAfter, std::move(previous), Files::DataFolder(), std::move(changes));
     groups->push_back(std::move(group));
 }
 
