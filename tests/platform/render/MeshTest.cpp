@@ -59,8 +59,10 @@ TEST(Mesh, StudsSurviveEncodingAndCombiningAndCountInTheBounds) {
     const std::shared_ptr<Mesh> cube = Mesh::Decode({"Cube", "mesh", StuddedCube().Encode()});
     const Mesh::Placed parts[] = {{cube.get()}, {cube.get(), PoseMatrix({4, 0, 0}, Euler(0, 0, -90))}};
     Mesh whole = Mesh::Combine(parts);
-    ASSERT_EQ(whole.SubMeshes().size(), 1u);
-    EXPECT_EQ(whole.SubMeshes()[0].studs.size(), 2u);
+    ASSERT_EQ(whole.SubMeshes().size(), 2u);  // sub-meshes of the same number merge, others stay apart
+    EXPECT_EQ(whole.SubMeshes()[0].triangles.size(), 2 * cube->SubMeshes()[0].triangles.size());
+    EXPECT_TRUE(whole.SubMeshes()[0].studs.empty());
+    EXPECT_EQ(whole.SubMeshes()[1].studs.size(), 2u);
     EXPECT_LT(Distance(whole.LocalBounds().Max(), {4.75f, 0.75f, 0.5f}), 1e-4f);
 
     for (Vertex& vertex : whole.EditVertices()) vertex.position.y += 1;
