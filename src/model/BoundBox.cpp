@@ -33,11 +33,16 @@ std::optional<Physics::Penetration> Penetration(const Collider& other, const Col
                                        collider.Object().Position() + move, collider.Object().Rotation());
 }
 
+/// What lies within `offset` of the collider: a negative offset asks for that much overlap, a positive one also finds
+/// what stands that far off.
 Colliders OverlapMesh(const Collider& collider, LayerMask mask, float offset) {
-    Colliders found = OverlapBounds(collider, mask, 0);
+    Colliders found = OverlapBounds(collider, mask, std::max(offset, 0.0f));
     std::erase_if(found, [&](const Collider* other) {
-        const auto penetration = Penetration(*other, collider);
-        return !penetration || penetration->depth < -offset;
+        const SceneObject& mine = collider.Object();
+        const SceneObject& theirs = other->Object();
+        const auto gap = Physics::ComputeGap(*other, theirs.Position(), theirs.Rotation(), collider, mine.Position(),
+                                             mine.Rotation(), offset);
+        return !gap || *gap > offset;
     });
     return found;
 }

@@ -94,4 +94,15 @@ std::optional<Penetration> ComputePenetration(const Collider& a, Vec3 positionA,
     return Penetration{axis->normal, -axis->gap};
 }
 
+std::optional<float> ComputeGap(const Collider& a, Vec3 positionA, Quat rotationA, const Collider& b, Vec3 positionB,
+                                Quat rotationB, float reach) {
+    if (!Accept(IsFinite(positionA) && IsFinite(rotationA) && IsFinite(positionB) && IsFinite(rotationB))) return {};
+    const Shape first = a.ShapeAt(positionA, rotationA);
+    const Shape second = b.ShapeAt(positionB, rotationB);
+    Shape reached = first;
+    reached.halfSize += std::max(reach, 0.0f);
+    if (!ShapeTests::BoxesOverlap(reached, second)) return std::nullopt;
+    return ShapePair(first, second).Gap(reach);
+}
+
 }  // namespace kv::Physics

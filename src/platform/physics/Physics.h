@@ -43,6 +43,11 @@ struct Penetration {
 [[nodiscard]] std::optional<Penetration> ComputePenetration(const Collider& a, Vec3 positionA, Quat rotationA,
                                                             const Collider& b, Vec3 positionB, Quat rotationB);
 
+/// How far apart the shapes lie, at the given poses, along the axis that best separates them; negative where they
+/// overlap. None when they are over `reach` apart.
+[[nodiscard]] std::optional<float> ComputeGap(const Collider& a, Vec3 positionA, Quat rotationA, const Collider& b,
+                                              Vec3 positionB, Quat rotationB, float reach);
+
 // Called by the engine.
 /// Before the components' physics steps: takes the bodies' objects back from their drawn to their simulated poses.
 void BeginStep();

@@ -137,6 +137,15 @@ std::optional<ShapePair::Axis> ShapePair::Closest() const {
     return overlap ? best : std::nullopt;
 }
 
+std::optional<float> ShapePair::Gap(float reach) const {
+    float gap = std::numeric_limits<float>::lowest();
+    const bool near = ForEachAxis([&](const Axis& axis) {
+        gap = std::max(gap, axis.gap);
+        return axis.gap <= reach;
+    });
+    return near ? std::optional(gap) : std::nullopt;
+}
+
 std::optional<ShapePair::Axis> ShapePair::Blocking(Vec3 travel, float margin) const {
     const auto finalGap = [travel](const Axis& axis) { return axis.gap + std::min(0.0f, Dot(travel, axis.normal)); };
     std::vector<Axis> axes;

@@ -24,6 +24,9 @@ public:
 
     /// The axis of least overlap; none when they are apart.
     [[nodiscard]] std::optional<Axis> Closest() const;
+    /// How far apart they lie along the axis that best separates them, negative where they overlap; none when they
+    /// are over `reach` apart.
+    [[nodiscard]] std::optional<float> Gap(float reach) const;
     /// The axis that should hold them apart while the first moves by `travel`; none when they stay over `margin` apart.
     /// One that only grazes wins over one that would block, so that a shape slides over the seams of a floor.
     [[nodiscard]] std::optional<Axis> Blocking(Vec3 travel, float margin) const;
