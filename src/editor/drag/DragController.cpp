@@ -52,15 +52,23 @@ bool MoveFreely(RunningDrag& drag, const Ray& ray) {
     return (lastOverlap && drag.faceSnap.FindSnapFaceByCollider(drag.data, ray, *lastOverlap)) || isFree;
 }
 
+/// Once the pointer is on a higher or a lower level than the face that the brick slides on, it slides on that level.
+void StepOnto(RunningDrag& drag, const NodePreDefine& target) {
+    const FaceObject* level = drag.faceSnap.SnapFaceB();
+    if (FaceObject* step = level ? NodeSnap::StepOnto(target, *level) : nullptr) drag.faceSnap.SetSnapFaceB(*step);
+}
+
 void Process(RunningDrag& drag) {
     const Ray ray = MyPhysicsRaycaster::LastRay();
     drag.nodeSnap.Undo(drag.data);
+    const RaycastResult* hit = GetFirstHitB();
+    const NodePreDefine* target = hit ? NodeSnap::FindTarget(drag.data, ray, *hit) : nullptr;
+    if (target) StepOnto(drag, *target);
     const bool slid = drag.faceSnap.MoveBySnapFaceB(drag.data, ray);
     const FaceObject* support = slid ? drag.faceSnap.SnapFaceB() : nullptr;
     const bool placed = slid || MoveFreely(drag, ray);
 
-    const RaycastResult* hit = GetFirstHitB();
-    const auto snap = hit ? drag.nodeSnap.CheckSnapCtrl(drag.data, ray, *hit, support) : NodeSnap::Result();
+    const auto snap = target ? drag.nodeSnap.CheckSnapCtrl(drag.data, *target, support) : NodeSnap::Result();
     // Sliding on from where it is shown keeps the same spot of the brick under the pointer.
     if (snap.seat) drag.faceSnap.SetSnapFaceB(*snap.seat);
     drag.success = placed || snap.snapped;

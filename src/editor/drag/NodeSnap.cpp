@@ -83,32 +83,47 @@ bool SnapModel(PieceObject& selected, const NodePreDefine& b) {
     return false;
 }
 
+/// How far `node` lies above the plane of `support`, when it faces the same way; none otherwise.
+std::optional<float> HeightOver(const NodePreDefine& node, const FaceObject& support) {
+    if (!FloatHelper::Dot360(Dot(node.worldDirection(), support.worldDirection()))) return std::nullopt;
+    return support.worldPlane().SignedDistance(node.worldPosition());
+}
+
 /// A roof or a lintel that slides along a wall has the pointer over the gap, and must not jump down to the floor.
 bool IsFarBelow(const NodePreDefine& node, const FaceObject& support) {
-    return FloatHelper::Dot360(Dot(node.worldDirection(), support.worldDirection())) &&
-           support.worldPlane().SignedDistance(node.worldPosition()) < -kDeepestStep;
+    const std::optional<float> height = HeightOver(node, support);
+    return height && *height < -kDeepestStep;
 }
 
 }  // namespace
 
-NodeSnap::Result NodeSnap::CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit,
-                                         const FaceObject* support) {
+const NodePreDefine* NodeSnap::FindTarget(const DragData& drag, const Ray& ray, const RaycastResult& hit) {
     const auto* pointed = hit.object->Get<PieceObject>();
-    if (!pointed || !drag.CarriesNothing()) return {};
-    const NodePreDefine* b = FindClosetNodeFowardCamera(*pointed, ray, hit.worldPosition);
-    if (!b || (support && IsFarBelow(*b, *support))) return {};
+    if (!pointed || !drag.CarriesNothing()) return nullptr;
+    return FindClosetNodeFowardCamera(*pointed, ray, hit.worldPosition);
+}
+
+FaceObject* NodeSnap::StepOnto(const NodePreDefine& target, const FaceObject& support) {
+    constexpr float kSameLevel = 0.01f;
+    const std::optional<float> height = HeightOver(target, support);
+    const bool isStep = height && std::abs(*height) > kSameLevel && *height >= -kDeepestStep;
+    return isStep ? &target.face() : nullptr;
+}
+
+NodeSnap::Result NodeSnap::CheckSnapCtrl(const DragData& drag, const NodePreDefine& target, const FaceObject* support) {
+    if (support && IsFarBelow(target, *support)) return {};
 
     PieceObject& selected = drag.Selected();
-    std::vector<const NodePreDefine*> nodes = FittingNodes(selected, *b);
-    const NodePreDefine* preferred = PreferredNode(nodes, *b);
+    std::vector<const NodePreDefine*> nodes = FittingNodes(selected, target);
+    const NodePreDefine* preferred = PreferredNode(nodes, target);
     nodes.resize(std::min(nodes.size(), support || selected.parent() ? 1 : kMostTries));
     if (preferred) nodes.insert(nodes.begin(), preferred);
 
     for (const NodePreDefine* a : nodes) {
-        if (!TrySnap(drag, *a, *b)) continue;
-        return {.snapped = true, .seat = selected.root().Rotation() == before->rotation ? &b->face() : nullptr};
+        if (!TrySnap(drag, *a, target)) continue;
+        return {.snapped = true, .seat = selected.root().Rotation() == before->rotation ? &target.face() : nullptr};
     }
-    const bool byModel = selected.parent() && SnapModel(selected, *b);
+    const bool byModel = selected.parent() && SnapModel(selected, target);
     return {.snapped = byModel, .byModel = byModel};
 }
 

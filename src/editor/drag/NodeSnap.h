@@ -20,8 +20,16 @@ public:
         FaceObject* seat = nullptr;  ///< The face of B, when the brick fits it as it was held.
     };
 
-    /// `support` is the face that the brick slides on, if any. Without one, any of its nodes is better than none.
-    Result CheckSnapCtrl(const DragData& drag, const Ray& ray, const RaycastResult& hit, const FaceObject* support);
+    /// The node under the pointer that a lone dragged brick would go onto, if there is one.
+    [[nodiscard]] static const NodePreDefine* FindTarget(const DragData& drag, const Ray& ray,
+                                                         const RaycastResult& hit);
+    /// The face to slide on in place of `support` when the pointer has moved onto a higher or a lower level, so that
+    /// the brick goes there under the pointer rather than where the ray meets the old level. Null when there is none.
+    [[nodiscard]] static FaceObject* StepOnto(const NodePreDefine& target, const FaceObject& support);
+
+    /// Puts a node of the selected brick on `target`. `support` is the face that the brick slides on, if any. Without
+    /// one, any of its nodes is better than none.
+    Result CheckSnapCtrl(const DragData& drag, const NodePreDefine& target, const FaceObject* support);
     void Undo(const DragData& drag);
 
 private:
