@@ -158,19 +158,18 @@ NodePreDefine* FaceObject::FindNode2d(Vec3 worldPoint, float sqrRange) const {
     return FindNodeKnownIn2d(Vec3(Vec2(InverseTransformPoint(worldPoint)), 0), sqrRange);
 }
 
-NodePreDefine* FaceObject::FindClosetNodeIgnoreCenterMinus(const NodePreDefine& other) const {
-    const Vec3 point = InverseTransformPoint(other.worldPosition());
-    return Nearest(nodes, kAnyDistance, [&](const NodePreDefine& node) {
-        return node.HasFlags(NodeType::CenterMinus) ? kAnyDistance : SqrLength(node.Position - point);
-    });
-}
-
-FaceObject::NodeMatch FaceObject::FindClosetPairNodesIgnoreZ(const FaceObject& faceB) const {
+FaceObject::NodeMatch FaceObject::FindClosetPairNodesIgnoreZ(const FaceObject& faceB, bool withCentres) const {
+    const auto isLeftOut = [withCentres](const NodePreDefine& node) {
+        return !withCentres && node.HasFlags(NodeType::CenterMinus);
+    };
     NodeMatch match;
     float best = kAnyDistance;
     for (NodePreDefine& a : nodes) {
+        if (isLeftOut(a)) continue;
         const Vec3 point = faceB.InverseTransformPoint(a.worldPosition());
-        const auto flatDistance = [&](const NodePreDefine& node) { return SqrLength(Vec2(node.Position - point)); };
+        const auto flatDistance = [&](const NodePreDefine& node) {
+            return isLeftOut(node) ? kAnyDistance : SqrLength(Vec2(node.Position - point));
+        };
         NodePreDefine* b = Nearest(faceB.nodes, best, flatDistance);
         if (b == nullptr) continue;
         best = flatDistance(*b);

@@ -79,9 +79,8 @@ public:
     /// Drops the point onto the face's plane first.
     [[nodiscard]] NodePreDefine* FindNode2d(Vec3 worldPoint, float sqrRange) const;
 
-    /// The node nearest to `other`, which may be of any face, leaving out centre sockets; null when there is none.
-    [[nodiscard]] NodePreDefine* FindClosetNodeIgnoreCenterMinus(const NodePreDefine& other) const;
-    [[nodiscard]] NodeMatch FindClosetPairNodesIgnoreZ(const FaceObject& faceB) const;
+    /// Across the faces' planes. `withCentres` false leaves out the centre sockets of both faces.
+    [[nodiscard]] NodeMatch FindClosetPairNodesIgnoreZ(const FaceObject& faceB, bool withCentres = true) const;
     /// In face space: the first node, and the first that lies at another depth.
     [[nodiscard]] std::vector<Vec3> GetLocalZ() const;
 

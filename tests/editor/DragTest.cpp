@@ -95,6 +95,26 @@ TEST_F(DragTest, APlateSlidesOutOverTheGapBesideAWall) {
     EXPECT_TRUE(Near(roof.position(), {15.5f, TopOf(wall).y + 0.2f, 16.5f}, 0.01f));
 }
 
+// On its way from the palette it slides over the ground from stud to stud; where the pointer climbs onto a brick, so
+// does it, rather than jumping up from where the ray meets the ground behind that brick.
+TEST_F(DragTest, ABrickCarriedOverTheGroundLandsOnTheBrickUnderThePointer) {
+    const PieceObject& base = Place({15.5f, kRestingBrick, 15.5f}, "Bricks/Brick 2x1.45x2");
+    mouse.Tap("Bricks");
+    for (const float yaw : {0.0f, 30.0f, 60.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+        ViewFrom(yaw, 55, 30, TopOf(base));
+        mouse.Press(Pointer::On("Brick 2x1.45x2"));
+        const Vec3 away = Euler(0, yaw, 0) * kForward;
+        mouse.MoveTo(OnScreen(Vec3(15.5f, kStudTips, 15.5f) + away * 6.0f), 6);
+        mouse.MoveTo(OnScreen(Vec3(15.5f, kStudTips, 15.5f) + away * 2.5f), 3);
+        mouse.MoveTo(OnScreen(TopOf(base)));
+        Drop();
+        const PieceObject& brick = *GameManager::SelectedPiece();
+        EXPECT_TRUE(Near(brick.position(), {15.5f, TopOf(base).y + 0.6f, 15.5f}, 0.01f))
+            << yaw << ": " << Describe(0, brick);
+        Actions().Undo();
+    }
+}
+
 TEST_F(DragTest, AStackMovesAsOneStaysOnTheLatticeAndIsOneStepToUndo) {
     PieceObject& lower = Place({10.5f, kRestingBrick, 15.5f});
     PieceObject& upper = Place({9.5f, kRestingBrick + 1.45f, 15.5f}, "Bricks/Brick 2x1.45x2");

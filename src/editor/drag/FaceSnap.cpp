@@ -51,14 +51,6 @@ FaceObject* FindSnapFace(const PieceObject& selected, const PieceObject& other) 
     return nullptr;
 }
 
-/// Swaps a blocked centre socket for the nearest socket of the lattice; false when there is no need.
-bool AvoidCenter(NodePreDefine*& socket, const NodePreDefine& stud) {
-    NodePreDefine* plain =
-        IsCenterBlocked(*socket, stud) ? socket->face().FindClosetNodeIgnoreCenterMinus(stud) : nullptr;
-    if (plain) socket = plain;
-    return plain != nullptr;
-}
-
 }  // namespace
 
 bool IsCenterBlocked(const NodePreDefine& socket, const NodePreDefine& stud) {
@@ -80,14 +72,21 @@ bool FaceSnap::IsOnRailOf(const FaceObject& faceB) const {
 }
 
 bool FaceSnap::SnapOnSnapFaceB(const DragData& drag, const FaceObject& faceB) {
-    auto [a, b, offset] = FaceAgainst(faceB, drag)->FindClosetPairNodesIgnoreZ(faceB);
-    if (!a) return false;
-    if ((a->Type | b->Type) == NodeType::RailP_RailM && SnapRail(drag, *a, *b)) return true;
+    const FaceObject& faceA = *FaceAgainst(faceB, drag);
+    FaceObject::NodeMatch match = faceA.FindClosetPairNodesIgnoreZ(faceB);
+    if (!match.nodeA) return false;
+    if ((match.nodeA->Type | match.nodeB->Type) == NodeType::RailP_RailM && SnapRail(drag, *match.nodeA, *match.nodeB))
+        return true;
+    // Chosen from where the pointer holds the brick: with a centre put on a stud, the four sockets around it would all
+    // be equally near, and the brick would go a stud aside.
+    if (IsCenterBlocked(*match.nodeA, *match.nodeB) || IsCenterBlocked(*match.nodeB, *match.nodeA)) {
+        match = faceA.FindClosetPairNodesIgnoreZ(faceB, /*withCentres=*/false);
+        if (!match.nodeA) return false;
+    }
+    const auto [a, b, offset] = match;
     if (!drag.TryMoveGroup(faceB.TransformDirection({offset.x, offset.y, 0}))) return false;
-
-    const bool shifted = AvoidCenter(a, *b) || AvoidCenter(b, *a);
-    const bool standsOff = offset.z * offset.z > kClosedGapSqr && a->ConnectOnlyPossible(*b);
-    if (shifted || standsOff) drag.TryMoveGroup(PieceObject::SnapToB(*a, *b));
+    if (offset.z * offset.z > kClosedGapSqr && a->ConnectOnlyPossible(*b))
+        drag.TryMoveGroup(PieceObject::SnapToB(*a, *b));
     return true;
 }
 
