@@ -11,6 +11,7 @@
 #include "platform/core/Published.h"
 #include "platform/storage/Files.h"
 #include "support/BuildScene.h"
+#include "support/FullDisk.h"
 #include "support/Pixels.h"
 
 namespace kv {
@@ -51,6 +52,18 @@ TEST(BuildUpShow, LosesNoBrickToASaveInItsMiddle) {
     EXPECT_EQ(ShownIds(), (std::vector{1, 2}));
 }
 
+TEST(BuildUpShow, AnEditInItsMiddleFirstShowsEveryBrick) {
+    BuildScene game;
+    BuildScene::Spawn({5, 2, 5});
+    PieceObject& second = BuildScene::Spawn({15, 2, 5});
+    ReplaySmooth::Start();
+    game.RunFor(0.5);
+    Replay::DeleteAction::Push({&second});
+    EXPECT_EQ(ShownIds(), (std::vector{1}));
+    game.RunFor(2);
+    EXPECT_EQ(ShownIds(), (std::vector{1}));
+}
+
 TEST(Photo, ShowsTheSceneOrOnlyTheWantedLayersAndLeavesTheCameraAsItWas) {
     BuildScene game(Display::Offscreen, 320, 180);
     BuildScene::Spawn({15.5f, BuildScene::kRestingBrick, 15.5f});
@@ -69,6 +82,10 @@ TEST(Photo, ShowsTheSceneOrOnlyTheWantedLayersAndLeavesTheCameraAsItWas) {
     EXPECT_EQ(photo.Width(), 90);
     EXPECT_GT(photo.Pixel(45, 10).g, photo.Pixel(45, 10).r);
     EXPECT_EQ(photo.Pixel(1, 59).a, 1);
+    {
+        const FullDisk disk(1);
+        EXPECT_FALSE(GallerySaver::SavePhoto(90, 60, 8));
+    }
 
     EXPECT_EQ(camera.target, nullptr);
     EXPECT_EQ(camera.cullingMask, layers);
