@@ -1,6 +1,9 @@
+#include "model/GameManager.h"
+#include "model/InputLock.h"
 #include "platform/gui/UiRect.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
+#include "support/BuildScene.h"
 #include "support/Near.h"
 #include "vehicles/HelicopterController.h"
 #include "vehicles/Paddock.h"
@@ -144,6 +147,41 @@ TEST_F(Flight, WhatIsJoinedToARotorTurnsWithItUnlessThatJamsIt) {
     live.AddRotor(model);
     EXPECT_FALSE(live.HasRotor(model));
     EXPECT_FALSE(VehicleTest::TestHelicopter(model));
+}
+
+TEST(RotorOnTheGround, TurnsInPlaceButNeverFlies) {
+    BuildScene game;
+    PieceObject& rotor = BuildScene::Spawn({16, BuildScene::kStudTips + 0.4f, 16}, "Rotors/Rotor4 11x0.8x11");
+    ASSERT_TRUE(BuildScene::Connect(rotor));
+    PieceNetworkObject& model = *rotor.parent();
+    ASSERT_TRUE(model.isGroundLocked());
+    const Vec3 place = rotor.position();
+    const Quat turn = rotor.rotation();
+    const auto ground = [&] {
+        std::vector<Vec3> tiles;
+        for (const PieceObject* brick : model.pieceList()) {
+            if (brick->isRoom()) tiles.push_back(brick->position());
+        }
+        return tiles;
+    };
+    const std::vector<Vec3> tiles = ground();
+    ASSERT_FALSE(tiles.empty());
+
+    EXPECT_FALSE(VehicleTest::TestHelicopter(model));
+    EXPECT_EQ(VehicleTest::Current(), nullptr);
+    EXPECT_EQ(rotor.rotation(), turn);
+    GameManager::Live()->PlayRotor(model);
+    game.RunFor(1);
+    EXPECT_TRUE(Near(rotor.position(), place));
+    EXPECT_GT(Angle(turn, rotor.rotation()), 1);
+    GameManager::Live()->PlayRotor(model);
+    game.RunFor(1);
+    EXPECT_FALSE(GameManager::Live()->HasRotor(model));
+    EXPECT_TRUE(model.isGroundLocked());
+    EXPECT_TRUE(Near(rotor.position(), place));
+    EXPECT_EQ(ground(), tiles);
+    EXPECT_FALSE(InputLock::IsLocked());
+    EXPECT_EQ(InputManager::State(), InputManager::SceneType::LocalScene);
 }
 
 }  // namespace

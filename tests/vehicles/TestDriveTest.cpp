@@ -56,6 +56,9 @@ TEST_F(TestDrive, OddBuildsAreJudgedByTheirWheelBaseAndSurviveADrive) {
         EXPECT_LT(Distance(car.Object().Position(), before[0].first), 12);
         VehicleTest::ReturnBuildMode();
         EXPECT_EQ(PosesOf(car), before);
+        engine.RunFor(0.1);
+        EXPECT_FALSE(InputLock::IsLocked());
+        EXPECT_FALSE(IsDriving());
         car.SelfDestroy();
     }
 }
