@@ -1,11 +1,17 @@
 #include <algorithm>
 
+#include "model/IShadowMap.h"
 #include "model/InputLock.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/Scene.h"
+#include "support/BuildScene.h"
 #include "support/Near.h"
 #include "vehicles/Paddock.h"
 #include "vehicles/WheelVehicle.h"
+#include "world/ShadowCamera.h"
 
 namespace kv {
 namespace {
@@ -154,6 +160,59 @@ TEST_F(TestDrive, TwentyTestsBackToBackLeaveNothingBehind) {
     }
     engine.RunFor(1);
     EXPECT_TRUE(census() == before);
+}
+
+/// A built-in user model standing on the small level's ground.
+PieceNetworkObject& OnTheGround(int slot, Vec3 at) {
+    const ByteView bytes = Resources::Find("UPrefs/a" + std::to_string(slot))->bytes;
+    PieceNetworkObject& model = *ResourcesManager::SpawnNetwork(ByteConvert::FromBytes<UserPrefab>(bytes)->network);
+    const Bounds bounds = model.worldBounds();
+    model.Object().Move(at - Vec3(bounds.center.x, bounds.Min().y, bounds.center.z));
+    model.AddShadow();
+    return model;
+}
+
+std::vector<float> ShadowMap() {
+    return ShadowCamera::Instance()->Map()->ReadFloats();
+}
+
+TEST(VehicleShadows, FollowACarAndAHelicopterAsTheyGo) {
+    BuildScene scene(Display::Offscreen, 320, 180);
+    Graphics::SetDrawsFrames(false);
+    PieceNetworkObject& car = OnTheGround(0, {8, BuildScene::kStudTips, 6});
+    PieceNetworkObject& helicopter = OnTheGround(1, {22, BuildScene::kStudTips, 12});
+    scene.RunFrames(1);
+    const std::vector<float> parked = ShadowMap();
+
+    // With the clock stopped, so that the patched map and the fresh one see the same poses.
+    const auto drawnAfresh = [&] {
+        Time::SetScale(0);
+        scene.RunFrames(1);
+        const std::vector<float> patched = ShadowMap();
+        Shadows::AddRange(car.pieceList());
+        Shadows::AddRange(helicopter.pieceList());
+        ShadowCamera::Instance()->RenderFirstTime();
+        scene.RunFrames(1);
+        Time::SetScale(1);
+        return patched == ShadowMap();
+    };
+    VehicleTest::TestDrive(car);
+    scene.RunFor(2);
+    ASSERT_NE(car.Object().Get<WheelVehicle>(), nullptr);
+    EXPECT_TRUE(drawnAfresh());
+    EXPECT_FALSE(ShadowMap() == parked);
+    VehicleTest::ReturnBuildMode();
+    scene.RunFor(1);
+
+    ASSERT_TRUE(VehicleTest::TestHelicopter(helicopter));
+    Input::Push(KeyEvent{KeyCode::Space, true});
+    scene.RunFor(4);
+    Input::Push(KeyEvent{KeyCode::Space, false});
+    ASSERT_GT(helicopter.worldBounds().Min().y, 2);
+    EXPECT_TRUE(drawnAfresh());
+    VehicleTest::ReturnBuildMode();
+    scene.RunFor(1);
+    EXPECT_TRUE(ShadowMap() == parked);
 }
 
 }  // namespace
