@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "support/BuildScene.h"
 #include "support/Near.h"
+#include "vehicles/CameraFollow.h"
 #include "vehicles/Paddock.h"
 #include "vehicles/WheelVehicle.h"
 #include "world/ShadowCamera.h"
@@ -94,6 +95,30 @@ TEST_F(TestDrive, TheBuiltInCarDrivesStraightOnTurningWheelsAndCReversesIt) {
     Hold(KeyCode::C, 0.1);
     EXPECT_EQ(vehicle.TurnWheels().size(), 2u);
     EXPECT_NE(std::ranges::find(vehicle.TurnWheels(), steered[0]), vehicle.TurnWheels().end());
+}
+
+TEST_F(TestDrive, TheChaseCameraFollowsTheCarSmoothlyAtAnyFrameRate) {
+    SceneObject& camera = SceneObject::Create("camera");
+    camera.Add<CameraFollow>();
+    PieceNetworkObject& car = UserModel(0);
+    VehicleTest::TestDrive(car);
+    engine.RunFor(4);
+    const auto offset = [&] { return camera.Position() - car.Object().Position(); };
+    // Frames that do not match the physics steps: a camera that saw only whole steps would jerk.
+    for (const double frame : {1 / 60.0, 1 / 45.0, 1 / 24.0}) {
+        SCOPED_TRACE(frame);
+        engine.RunFor(1);
+        Vec3 before = offset();
+        engine.RunFrames(1, frame);
+        Vec3 last = offset();
+        for (int i = 0; i < 30; ++i) {
+            engine.RunFrames(1, frame);
+            const Vec3 now = offset();
+            ASSERT_LT(Length(now - 2.0f * last + before), 0.002f) << i;
+            before = last;
+            last = now;
+        }
+    }
 }
 
 TEST_F(TestDrive, ATiltedCarIsLetDownWithInputLockedBeforeItDrives) {
