@@ -7,6 +7,11 @@
 #include "platform/render/gl/GpuDevice.h"
 
 namespace kv {
+namespace {
+
+int held = 0;
+
+}  // namespace
 
 GpuObject::GpuObject(Kind kind) : device(GpuDevice::Generation()), kind(kind) {
     switch (kind) {
@@ -17,9 +22,11 @@ GpuObject::GpuObject(Kind kind) : device(GpuDevice::Generation()), kind(kind) {
         case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
         case Kind::Program: id = glCreateProgram(); break;
     }
+    if (id != 0) ++held;
 }
 
 GpuObject::~GpuObject() {
+    if (id != 0) --held;
     if (!*this) return;
     switch (kind) {
         case Kind::Buffer: glDeleteBuffers(1, &id); break;
@@ -40,6 +47,10 @@ GpuObject& GpuObject::operator=(GpuObject&& other) noexcept {
     std::swap(device, other.device);
     std::swap(kind, other.kind);
     return *this;
+}
+
+int GpuObject::Held() {
+    return held;
 }
 
 GpuObject::operator bool() const {

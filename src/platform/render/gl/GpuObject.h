@@ -19,6 +19,9 @@ public:
     explicit operator bool() const;
     [[nodiscard]] unsigned Id() const { return id; }
 
+    /// How many are held, made by this device or an earlier one; for finding leaks.
+    [[nodiscard]] static int Held();
+
 private:
     unsigned id = 0;
     unsigned device = 0;  ///< Which start of the device made it.
