@@ -1,6 +1,10 @@
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
 #include "model/LibraryBrick.h"
+#include "model/PieceObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/career/BrickShop2D.h"
 #include "ui/career/CareerService.h"
 #include "ui/career/Garage.h"
 #include "ui/career/Ladder.h"
@@ -34,11 +38,24 @@ Json Inventory() {
     return bricks;
 }
 
+/// The brick on show in the shop; null while the shop is not open.
+Json Offer() {
+    for (const SceneObject* root : Scene::Roots()) {
+        for (const BrickShop2D* shop : root->GetAllBelow<BrickShop2D>()) {
+            const PieceObject* offer = shop->Current();
+            if (!shop->Object().IsActive() || offer == nullptr) continue;
+            return {{"folder", offer->folder}, {"name", offer->name()}, {"price", offer->price()}};
+        }
+    }
+    return nullptr;
+}
+
 const Line raceLine("race", Race);
 
 const DumpValue gems("gems", [] { return Json(CareerService::Gem()); });
 const DumpValue wins("wins", Wins);
 const DumpValue inventory("inventory", Inventory);
+const DumpValue offer("offer", Offer);
 
 }  // namespace
 }  // namespace kv::drive

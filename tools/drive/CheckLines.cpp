@@ -17,13 +17,20 @@ std::string MemoryFile(const std::string& name) {
     return Files::DataFolder() + "/Remembered/" + name + ".json";
 }
 
+/// `$NAME` may be followed by a whole number to add, as in `$gems-10`.
+Json RecallWithOffset(const std::string& word) {
+    const std::size_t sign = word.find_first_of("+-");
+    const Json value = Recall(word.substr(0, sign));
+    if (sign == std::string::npos) return value;
+    const Json offset = ParseValue(word.substr(sign + (word[sign] == '+')));
+    if (!value.is_number() || !offset.is_number_integer()) throw ScriptError("cannot add to $" + word);
+    return value.get<double>() + offset.get<double>();
+}
+
 Json ReadOperand(Arguments& words) {
     if (words.NextIsQuoted()) return words.Word();
     const std::string word = words.Word();
-    if (!word.starts_with('$')) return ParseValue(word);
-    const std::optional<Bytes> remembered = Files::Read(MemoryFile(word.substr(1)));
-    if (!remembered) throw ScriptError(word + " was never remembered");
-    return ParseValue(std::string(AsText(*remembered)));
+    return word.starts_with('$') ? RecallWithOffset(word.substr(1)) : ParseValue(word);
 }
 
 bool Compare(const Json& value, const std::string& relation, const Json& wanted, double tolerance) {
@@ -45,14 +52,23 @@ Check ReadComparison(const std::string& path, Arguments& words) {
             [=] { return fmt::format("{} is {}, against {}", path, ReadDump(path).dump(), wanted.dump()); }};
 }
 
-Check ReadCheck(Arguments& words) {
+Check ReadOneCheck(Arguments& words) {
     if (words.Take("no")) {
-        const Check check = ReadCheck(words);
+        const Check check = ReadOneCheck(words);
         return {[=] { return !check.holds(); }, check.found};
     }
     const std::string first = words.Word();
     auto* read = CheckWord::Find(first);
     return read ? read(words) : ReadComparison(first, words);
+}
+
+/// One check, or several joined by "and", which all must hold.
+Check ReadCheck(Arguments& words) {
+    const Check first = ReadOneCheck(words);
+    if (!words.Take("and")) return first;
+    const Check rest = ReadCheck(words);
+    return {[=] { return first.holds() && rest.holds(); },
+            [=] { return first.holds() ? rest.found() : first.found(); }};
 }
 
 void Expect(Driver&, Arguments& words) {
@@ -97,4 +113,11 @@ const Line remember("remember", Remember);
 const CheckWord file("file", FileExists);
 
 }  // namespace
+
+Json Recall(const std::string& name) {
+    const std::optional<Bytes> remembered = Files::Read(MemoryFile(name));
+    if (!remembered) throw ScriptError('$' + name + " was never remembered");
+    return ParseValue(std::string(AsText(*remembered)));
+}
+
 }  // namespace kv::drive

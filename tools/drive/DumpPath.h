@@ -19,6 +19,9 @@ namespace kv::drive {
 /// A number, `true`, a list and so on; any other word is a string.
 [[nodiscard]] Json ParseValue(const std::string& word);
 
+/// What `remember NAME PATH` kept, in this process or an earlier one on the same data folder.
+[[nodiscard]] Json Recall(const std::string& name);
+
 /// Equality, with numbers allowed to differ by `tolerance`.
 [[nodiscard]] bool Matches(const Json& a, const Json& b, double tolerance);
 

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
+#include "model/PieceNetworkObject.h"
 #include "platform/scene/SceneObject.h"
 #include "vehicles/GameController.h"
 #include "vehicles/PositioningCar.h"
@@ -19,13 +20,15 @@ Json Cars() {
     Json cars = Json::array();
     for (const WheelVehicle* car : racers) {
         const PositioningCar& progress = PositioningCar::Of(*car);
+        const PieceNetworkObject::CarAtts stats = car->pno().GetCarAtts();
         cars.push_back({{"name", car->Object().name},
                         {"pos", Rounded(car->Object().Position())},
                         {"speed", Rounded(car->speed)},
                         {"boost", Rounded(car->boost)},
                         {"lap", progress.CurrentLap()},
                         {"finished", progress.IsFinished()},
-                        {"resets", car->resetCount}});
+                        {"resets", car->resetCount},
+                        {"stats", {stats.Speed, stats.Boost, stats.Energy}}});
     }
     return cars;
 }

@@ -1,5 +1,6 @@
 #include "drive/Target.h"
 
+#include "drive/DumpPath.h"
 #include "platform/gui/Gui.h"
 #include "platform/render/Camera.h"
 
@@ -25,7 +26,12 @@ Vec2 OnScreen(Vec3 world) {
 Vec2 ReadTarget(Arguments& words) {
     if (words.NextIsNumber()) return {words.Number(), words.Number()};
     if (words.Take("world")) return OnScreen({words.Number(), words.Number(), words.Number()});
-    return ControlCenter(words.Word());
+    const bool quoted = words.NextIsQuoted();
+    const std::string name = words.Word();
+    if (quoted || !name.starts_with('$')) return ControlCenter(name);
+    const Json remembered = Recall(name.substr(1));
+    if (!remembered.is_string()) throw ScriptError(name + " is no name: " + remembered.dump());
+    return ControlCenter(remembered.get<std::string>());
 }
 
 std::string ListControls() {

@@ -85,6 +85,10 @@ void BrickShop2D::OnDisable() {
     ShaderGlobals().SetFloat("_GlassOff", 0);
 }
 
+const PieceObject* BrickShop2D::Current() const {
+    return current;
+}
+
 void BrickShop2D::BuildPicker() const {
     int colorId = 0;
     for (ColorPicker* cell : picker->GetAllBelow<ColorPicker>()) {

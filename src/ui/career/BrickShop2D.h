@@ -43,6 +43,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The offer on show, if any.
+    [[nodiscard]] const PieceObject* Current() const;
+
 private:
     void BuildPicker() const;
     void Paint(UiImage& swatch, int colorId) const;
