@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "editor/InputManager.h"
 #include "history/RandomEditor.h"
 #include "history/RandomPlayer.h"
 #include "history/SaveLoadGame.h"
@@ -12,6 +13,8 @@
 #include "model/LibraryBrick.h"
 #include "model/UniqueIds.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Preferences.h"
 #include "support/FullDisk.h"
 #include "support/Repeats.h"
 
@@ -187,9 +190,27 @@ TEST(Promises, TheWorkshopNeitherLosesNorGainsABrick) {
         }
         return bricks;
     };
+    // As the player leaves by the menu, which puts the inventory back as it was saved.
+    const auto quitWithoutSaving = [](Editing& game) {
+        while (InputManager::IsLocked()) game.RunFrames(1);
+        game.Type(KeyCode::Escape);
+        game.mouse.Tap("Quit");
+        game.mouse.Tap("btnYes");
+        game.RunFor(1);
+        ASSERT_EQ(Scene::Name(), "RaceMenu");
+        ASSERT_TRUE(game.OpenUpgrade("acar2", "upgra2"));
+    };
     ForSeeds(1, [&](int seed) {
         Editing game;
+        Preferences::SetInt("firstgo", 1);  // the hub's welcome gift would count as a brick made
         for (int gift = 0; gift < 12; ++gift) LibraryBrick::AddDefaultBricks();
+        for (const int color : {3, 3, 7}) {
+            Piece brick = BuildScene::Record(BuildScene::kBrick, kZero);
+            brick.cid = color;
+            brick.accel = static_cast<std::uint8_t>(10 * color);
+            LibraryBrick::AddToLib(brick);
+        }
+        ASSERT_TRUE(LibraryBrick::SaveToDisk());
         ASSERT_TRUE(game.OpenUpgrade("acar2", "upgra2"));
         const auto atFirst = owned();
         RandomPlayer player(game, seed);
@@ -202,6 +223,8 @@ TEST(Promises, TheWorkshopNeitherLosesNorGainsABrick) {
                 ASSERT_TRUE(SaveLoadGame::SaveCar("acar2"));
                 game.Restart();
                 ASSERT_TRUE(game.OpenUpgrade("acar2", "upgra2"));
+            } else if (random.Range(0, 40) == 0) {
+                quitWithoutSaving(game);
             }
             ASSERT_EQ(owned(), atFirst) << "seed " << seed << ", step " << step;
         }
