@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/ComponentTables.h"
+#include "app/StartUp.h"
 #include "platform/core/Assert.h"
 #include "platform/storage/Resources.h"
 
@@ -39,7 +39,7 @@ void TestEngine::RunFor(double seconds) {
 void TestEngine::Restart() {
     engine.reset();
     engine = std::make_unique<Engine>(settings);
-    RegisterComponents();
+    StartUp();
 }
 
 void PutAsset(std::string path, std::string kind, std::string_view text) {
