@@ -17,6 +17,7 @@
 #include "platform/storage/Preferences.h"
 #include "support/FullDisk.h"
 #include "support/Repeats.h"
+#include "support/Shown.h"
 
 namespace kv {
 namespace {
@@ -219,7 +220,14 @@ TEST(Promises, TheWorkshopNeitherLosesNorGainsABrick) {
             Log::Info("step {}: {}", step, player.Edit());
             while (random.Range(0, 5) == 0) BuildScene::Actions().Undo();
             while (random.Range(0, 3) == 0) BuildScene::Actions().Redo();
-            if (random.Range(0, 50) == 0) {
+            if (random.Range(0, 40) == 0) {
+                // A car that cannot be written keeps its bricks, and the inventory its own.
+                const FullDisk disk(100);
+                ASSERT_FALSE(SaveLoadGame::SaveCar("acar2"));
+                game.RunFrames(1);
+                ASSERT_TRUE(ShowsText("Could not save"));
+                game.mouse.Tap("btnDismiss");
+            } else if (random.Range(0, 50) == 0) {
                 ASSERT_TRUE(SaveLoadGame::SaveCar("acar2"));
                 game.Restart();
                 ASSERT_TRUE(game.OpenUpgrade("acar2", "upgra2"));
