@@ -14,14 +14,17 @@
 #include "platform/storage/WriteQueue.h"
 #include "support/FullDisk.h"
 #include "support/Pointer.h"
+#include "support/RaceScene.h"
 #include "support/Shown.h"
 #include "ui/career/Accelerometer2D.h"
 #include "ui/career/AlertEndRace.h"
+#include "ui/career/AlertRecharge.h"
 #include "ui/career/BrickTitle.h"
 #include "ui/career/CareerService.h"
 #include "ui/career/Garage.h"
 #include "ui/career/Ladder.h"
 #include "ui/career/ShopStock.h"
+#include "vehicles/GameController.h"
 
 namespace kv {
 namespace {
@@ -89,6 +92,12 @@ TEST_F(Career, OpponentsDifferAndTheBestCarRacesOnlyInTheLastTier) {
         EXPECT_FALSE(seen.contains("buggy"));
         EXPECT_EQ(seen.contains(Garage::Cars().back().name), map == 16);
     }
+
+    // Too small a garage gives fewer rivals, and does not draw for ever.
+    PutAsset("Career/Garage", "json", R"([{"name": "acar2", "title": "A"}, {"name": "buggy", "title": "B"},
+                                          {"name": "coupe", "title": "C"}])");
+    SetUpRace(0);
+    EXPECT_EQ(RaceSetup::Current().carNames, std::vector<std::string>{"buggy"});
 }
 
 TEST_F(Career, OnlyAMapsFirstWinGivesABrick) {
@@ -231,6 +240,26 @@ TEST_F(Career, TheShopNamesABrickInPlainWords) {
     EXPECT_EQ(BrickTitle("SlopeCorner 2x1.45x3"), "Slope Corner 2×3");
     EXPECT_EQ(BrickTitle("HangraoL 4x2.4x1"), "Fence 4×1");
     EXPECT_EQ(BrickTitle("ngon2"), "Shoot");
+}
+
+TEST(Recharge, IsPaidWithTenGemsAndNeverTakesTheBalanceBelowZero) {
+    for (const auto& [gems, left, offered] : {std::tuple(10, 0, true), {9, 9, false}}) {
+        RaceScene race;
+        CareerService::AddGems(gems);
+        race.Start(0);
+        race.RunFor(1.5);  // until the race has faded in
+        WheelVehicle& car = *GameController::PlayerCar();
+        car.boost = 0;
+        race.RunFrames(1);
+        Pointer(race).Tap("Refill");
+        EXPECT_EQ(ShowsControl("btnPayGems"), offered);
+        // The dialog's answer, even where the button to pay was not shown.
+        AlertRecharge::Instance().OnClick(AlertRecharge::kPayGems);
+        race.RunFor(3);
+        EXPECT_EQ(CareerService::Gem(), left);
+        EXPECT_EQ(car.boost >= car.maxBoost, offered);
+        EXPECT_EQ(Time::Scale(), 1) << "the race goes on";
+    }
 }
 
 TEST(TiltSteering, HasADeadZoneAndSteersIntoASlide) {

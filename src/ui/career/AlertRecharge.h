@@ -19,13 +19,13 @@ public:
     [[nodiscard]] static AlertRecharge& Instance();
 
     void Show(std::function<void(int choice)> newCallback);
+    /// Closes the dialog and answers with that button.
+    void OnClick(int choice);
 
     void Dismiss() override { OnClick(kClose); }
     void Describe(Fields& fields) override;
 
 private:
-    void OnClick(int choice);
-
     std::array<Handle<SceneObject>, 2> buys;  ///< The button that pays, and what stands there for too small a balance.
     std::function<void(int)> callback;
 };
