@@ -1,5 +1,7 @@
 #include "drive/Vocabulary.h"
+#include "platform/math/Rotation.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "vehicles/HelicopterController.h"
@@ -17,7 +19,14 @@ Json Vehicle() {
     Json vehicle{{"pos", Rounded(model.Position())},
                  {"forward", Rounded(model.Forward())},
                  {"velocity", Rounded(model.Get<RigidBody>()->Velocity())}};
-    if (const auto* car = model.Get<WheelVehicle>()) vehicle["wheelsDown"] = car->groundedCount;
+    if (const auto* car = model.Get<WheelVehicle>()) {
+        vehicle["wheelsDown"] = car->groundedCount;
+        // How each wheel now sits on the body: it changes as the wheels roll.
+        Json& wheels = vehicle["wheels"] = Json::array();
+        for (const WheelCollider* wheel : car->AllWheels()) {
+            if (wheel) wheels.push_back(Rounded(EulerAngles(Inverse(model.Rotation()) * wheel->Object().Rotation())));
+        }
+    }
     if (const auto* helicopter = model.Get<HelicopterController>()) vehicle["landed"] = helicopter->IsOnGround();
     return vehicle;
 }
