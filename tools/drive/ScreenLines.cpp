@@ -3,6 +3,7 @@
 #include "drive/Target.h"
 #include "drive/Vocabulary.h"
 #include "platform/gui/Gui.h"
+#include "ui/ScalerUI.h"
 
 namespace kv::drive {
 namespace {
@@ -14,6 +15,18 @@ Json Controls() {
         controls.push_back({{"name", name}, {"caption", caption}, {"rect", place}});
     }
     return controls;
+}
+
+/// The visible controls that a finger could miss: less than 36 canvas units across either way.
+Json SmallControls() {
+    constexpr float kLeastUnits = 36;
+    constexpr float kRounding = 0.5f;  ///< Pixels lost to rounding a rectangle.
+    const float least = kLeastUnits * ScalerUI::ScaleByDPI() - kRounding;
+    Json small = Json::array();
+    for (const Gui::VisibleControl& control : Gui::VisibleControls()) {
+        if (control.rect.width < least || control.rect.height < least) small.push_back(control.name);
+    }
+    return small;
 }
 
 /// One quoted word, after which the line may go on, or all that is left of it.
@@ -37,6 +50,7 @@ const CheckWord control("control", ControlShows);
 const DumpValue texts("texts", [] { return Json(Gui::VisibleTexts()); });
 const DumpValue clipped("clipped", [] { return Json(Gui::ClippedTexts()); });
 const DumpValue controls("controls", Controls);
+const DumpValue small("small", SmallControls);
 
 }  // namespace
 }  // namespace kv::drive
