@@ -20,8 +20,9 @@ RotateGizmo* Gizmo() {
     return Published<RotateGizmo>::Get();
 }
 
-bool MayTurn(const PieceObject& brick) {
-    return CurrentSceneType() == SceneType::IsUpgrade ? !brick.isRacingCar() : !brick.isGroundLocked();
+/// In the upgrade scene the panel also opens on a brick fixed to the ground, though no step then turns it.
+bool MayOpen(const PieceObject& brick) {
+    return !brick.isGroundLocked() || (CurrentSceneType() == SceneType::IsUpgrade && !brick.isRacingCar());
 }
 
 void TurnAboutOwnAxis(Vec3 axis, float degrees) {
@@ -41,7 +42,7 @@ void RotatePanel2D::Describe(Fields& fields) {
 void RotatePanel2D::ToogleShow() {
     if (Object().IsActiveSelf()) return ClosePanel();
     PieceObject* selected = GameManager::SelectedPiece();
-    if (selected && MayTurn(*selected) && Gizmo()) {
+    if (selected && MayOpen(*selected) && Gizmo()) {
         Show(UIState::RotatePanel);
         Gizmo()->SetTarget(selected);
         SaveLoadGame::SetDirty();
