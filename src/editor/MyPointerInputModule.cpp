@@ -18,10 +18,6 @@ using EventSystem::SendUp;
 
 }  // namespace
 
-bool MyPointerInputModule::IsPointerOverObject(int pointerId) const {
-    return pointerId <= kMouseLeftId && pointerId > kMouseLeftId - kButtonCount && pointerData.front().hovered;
-}
-
 void MyPointerInputModule::ProcessMouseEvent() {
     ReadPointer();
     PointerEvent& left = pointerData.front();

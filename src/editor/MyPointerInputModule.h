@@ -10,12 +10,8 @@ namespace kv {
 /// Presses, clicks and drags of the one pointer. A finger reaches it as the mouse's left button.
 class MyPointerInputModule : public InputModule {
 public:
-    /// The left button's pointer id; the right button's is -2 and the middle one's -3.
-    static constexpr int kMouseLeftId = -1;
-
     /// What lay under the pointer this frame: canvases first, then the 3D view, nearest first.
     [[nodiscard]] const std::vector<RaycastResult>& LastRaycastResults() const { return lastRaycastResults; }
-    [[nodiscard]] bool IsPointerOverObject(int pointerId = kMouseLeftId) const;
 
 protected:
     void ProcessMouseEvent();
