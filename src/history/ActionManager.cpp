@@ -43,8 +43,6 @@ void ActionManager::SetCarName(std::string name) {
 void ActionManager::Describe(Fields& fields) {
     fields("scenetype", scenetype);
     fields("animationCurve", player.animationCurve);
-    fields.Action("Undo", [this] { Undo(); });
-    fields.Action("Redo", [this] { Redo(); });
 }
 
 void ActionManager::OnCreate() {
