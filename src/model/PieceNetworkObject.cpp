@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/BrickWalk.h"
 #include "model/GameManager.h"
 #include "model/PieceObject.h"
 #include "platform/core/Assert.h"
@@ -12,21 +13,17 @@ namespace {
 
 /// In the order of their first bricks, but that all those with a car base make one part, which comes first.
 std::vector<Bricks> ConnectedParts(const Bricks& bricks) {
-    Replay::QList<PieceObject> seen;
-    const auto walkFrom = [&](PieceObject& start) {
-        Bricks part = start.SelectHierarchy();
-        for (PieceObject* brick : part) seen.AddUniqueRef(*brick);
-        return part;
-    };
+    BrickWalk walk;
+    const auto everyConnection = [](const PieceObject&, const ConnectionFaceDefine&) { return true; };
     for (PieceObject* brick : bricks) {
-        if (brick->isCarBase && !seen.ContainsReference(*brick)) walkFrom(*brick);
+        if (brick->isCarBase) static_cast<void>(walk.From(*brick, everyConnection));
     }
     std::vector<Bricks> parts;
-    if (!seen.IsEmpty()) {
-        std::erase_if(parts.emplace_back(bricks), [&](const PieceObject* it) { return !seen.ContainsReference(*it); });
+    if (std::ranges::any_of(bricks, [&](const PieceObject* it) { return walk.HasReached(*it); })) {
+        std::erase_if(parts.emplace_back(bricks), [&](const PieceObject* it) { return !walk.HasReached(*it); });
     }
     for (PieceObject* brick : bricks) {
-        if (!seen.ContainsReference(*brick)) parts.push_back(walkFrom(*brick));
+        if (Bricks part = walk.From(*brick, everyConnection); !part.empty()) parts.push_back(std::move(part));
     }
     return parts;
 }

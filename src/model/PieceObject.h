@@ -21,6 +21,7 @@ namespace kv {
 class ColorInfo;
 class Material;
 class MeshRenderer;
+class BrickWalk;
 class PieceNetworkObject;
 struct PieceObjectInfo;
 
@@ -224,6 +225,7 @@ public:
     [[nodiscard]] std::optional<ConnectionPieceDefine> BungGoc();
 
 private:
+    friend class BrickWalk;
     friend class PieceNetworkObject;
 
     /// Moves under the model's object, or to the scene's root.
@@ -248,6 +250,7 @@ private:
     BoundBox boxes;
     std::vector<ConnectionFaceDefine> connections;
     std::optional<bool> deleted;
+    mutable const BrickWalk* walk = nullptr;  ///< That has reached it.
 
     int colorId = 0;
     std::int16_t decalId = 0;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "model/BrickWalk.h"
 #include "model/ListHelper.h"
 #include "model/PieceNetworkObject.h"
 #include "model/PieceObject.h"
@@ -14,15 +15,8 @@ constexpr float kAlong = 0.9f;  ///< The dot product above which a face points a
 
 /// Breadth first from `start`, over the connections that `follows(brick, connection)`.
 Bricks Walk(PieceObject& start, auto follows) {
-    Replay::QList<PieceObject> reached;
-    reached.AddUniqueRef(start);
-    for (std::size_t i = 0; i < reached.Count(); ++i) {
-        const PieceObject& brick = *reached[i];
-        for (const ConnectionFaceDefine& connection : brick.Connections()) {
-            if (follows(brick, connection)) reached.AddUniqueRef(*connection.neighbour);
-        }
-    }
-    return reached.ToArray();
+    BrickWalk walk;
+    return walk.From(start, follows);
 }
 
 bool HoldsTile(const Bricks& bricks) {
