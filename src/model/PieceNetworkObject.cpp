@@ -43,7 +43,7 @@ PieceNetworkObject& PieceNetworkObject::FromPieceObject(PieceObject& brick) {
 PieceNetworkObject& PieceNetworkObject::FromPieceObjectList(const Bricks& bricks) {
     PieceNetworkObject& model = Create();
     model.Object().SetPosition(bricks.front()->position());
-    for (PieceObject* brick : bricks) model.Add(*brick);
+    model.AddAll(bricks);
     if (Tracker* tracker = GameManager::Tracker()) tracker->Add(model);
     return model;
 }
@@ -68,6 +68,21 @@ void PieceNetworkObject::Add(PieceObject& brick) {
     SetDirty();
 }
 
+void PieceNetworkObject::AddAll(const Bricks& joining) {
+    std::vector<SceneObject*> objects;
+    objects.reserve(joining.size());
+    for (PieceObject* brick : joining) {
+        brick->model = this;
+        objects.push_back(&brick->Object());
+    }
+    SceneObject::SetParentOfAll(objects, &Object());
+    for (PieceObject* brick : joining) {
+        brick->indexNetwork = static_cast<int>(bricks.size());
+        bricks.push_back(brick);
+    }
+    SetDirty();
+}
+
 void PieceNetworkObject::SetPieceList(const Bricks& list) {
     for (PieceObject* brick : std::exchange(bricks, {})) brick->model = nullptr;
     SetDirty();
@@ -81,7 +96,7 @@ void PieceNetworkObject::Forget(const PieceObject& brick) {
 
 void PieceNetworkObject::ThonPhe(PieceNetworkObject& other) {
     if (&other == this) return;
-    for (PieceObject* brick : std::exchange(other.bricks, {})) Add(*brick);
+    AddAll(std::exchange(other.bricks, {}));
     joints.insert(joints.end(), other.joints.begin(), other.joints.end());
     other.SelfDestroy();
 }

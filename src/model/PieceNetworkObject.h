@@ -117,6 +117,8 @@ public:
 private:
     friend class PieceObject;
 
+    /// Add of each, with one pass over the children of the objects that they leave.
+    void AddAll(const Bricks& joining);
     /// Drops a brick that is being destroyed.
     void Forget(const PieceObject& brick);
     void SplitOff(const std::vector<Bricks>& parts);

@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -156,6 +157,41 @@ TEST_F(SceneTest, AChildKeepsItsWorldPoseExactlyAndThenFollowsItsParent) {
     parent.SetRotation(kNoRotation);
     EXPECT_TRUE(Near(child.Position(), {5, 0.3f, 2.1f}));
     EXPECT_TRUE(Near(child.Forward(), kLeft));
+}
+
+TEST_F(SceneTest, MovingManyAtOnceIsMovingThemInTurn) {
+    const auto outcome = [](bool atOnce) {
+        SceneObject& from = SceneObject::Create("from");
+        from.SetPose({1, 2, 3}, Euler(0, 30, 0));
+        SceneObject& to = SceneObject::Create("to");
+        to.SetPose({-4, 0, 1}, Euler(10, 0, 0));
+        SceneObject::Create("there", &to);
+        std::vector<SceneObject*> children;
+        for (int i = 0; i < 6; ++i) {
+            children.push_back(&SceneObject::Create(std::to_string(i), &from));
+            children.back()->SetLocalPosition({i * 0.7f, 0.1f, -i * 1.1f});
+        }
+        SceneObject& loose = SceneObject::Create("loose");
+        loose.SetPosition({9, 9, 9});
+        const std::vector<SceneObject*> moving{children[4], &loose, children[1], children[4], children[5]};
+        if (atOnce) {
+            SceneObject::SetParentOfAll(moving, &to);
+        } else {
+            for (SceneObject* object : moving) object->SetParent(&to);
+        }
+        std::string text;
+        for (const SceneObject* parent : {&from, &to}) {
+            for (const SceneObject* child : parent->Children()) {
+                text += fmt::format("{}: {} {} {}, ", child->name, child->Position().x, child->Position().y,
+                                    child->Position().z);
+            }
+            text += "| ";
+        }
+        from.Destroy();
+        to.Destroy();
+        return text;
+    };
+    EXPECT_EQ(outcome(true), outcome(false));
 }
 
 TEST_F(SceneTest, AHeldSceneTakesOverOnlyWhenAllowed) {

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Assert.h"
 #include "platform/scene/SceneLoop.h"
@@ -84,6 +85,34 @@ void SceneObject::SetParent(SceneObject* newParent) {
     if (newParent == parent || !IsAlive()) return;
     const Pose kept = World();
     Relink(newParent);
+    KeepWorldPose(kept);
+}
+
+void SceneObject::SetParentOfAll(std::span<SceneObject* const> objects, SceneObject* newParent) {
+    std::vector<SceneObject*> moving;
+    std::vector<Pose> kept;
+    std::vector<SceneObject*> oldParents;
+    for (SceneObject* object : objects) {
+        if (object->parent == newParent || !object->IsAlive()) continue;
+        KV_ASSERT(newParent == nullptr || (newParent->IsAlive() && !newParent->IsUnder(*object)));
+        moving.push_back(object);
+        kept.push_back(object->World());
+        oldParents.push_back(std::exchange(object->parent, newParent));
+    }
+    std::ranges::sort(oldParents);
+    oldParents.erase(std::unique(oldParents.begin(), oldParents.end()), oldParents.end());
+    // Whoever has left a list no longer names its owner as the parent.
+    for (SceneObject* oldParent : oldParents) {
+        std::erase_if(oldParent != nullptr ? oldParent->children : SceneLoop::Get().roots,
+                      [&](const SceneObject* sibling) { return sibling->parent != oldParent; });
+    }
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        moving[i]->Siblings().push_back(moving[i]);
+        moving[i]->KeepWorldPose(kept[i]);
+    }
+}
+
+void SceneObject::KeepWorldPose(const Pose& kept) {
     local.scale = parent == nullptr ? kept.scale : kept.scale / parent->WorldScale();
     PlaceInWorld(kept);
     AnnounceReparented();

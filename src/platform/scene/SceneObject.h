@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     void SetParent(SceneObject* newParent);
     /// The same, but keeps its local pose.
     void SetParentKeepLocal(SceneObject* newParent);
+    /// SetParent of each in turn, but it takes them all out of their old places in one pass, so that moving many
+    /// children of one object costs no more than their number. None may be under another.
+    static void SetParentOfAll(std::span<SceneObject* const> objects, SceneObject* newParent);
     [[nodiscard]] SceneObject* FindChild(std::string_view childName) const;
     /// True for `ancestor` itself too.
     [[nodiscard]] bool IsUnder(const SceneObject& ancestor) const;
@@ -145,6 +149,8 @@ private:
     std::vector<SceneObject*>& Siblings();
     void CollectComponents(std::vector<Component*>& found) const;
     void Relink(SceneObject* newParent);
+    /// After a move to another parent: the world pose that it had, and the news of the move.
+    void KeepWorldPose(const Pose& kept);
     void AnnounceReparented();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
