@@ -173,8 +173,8 @@ void VehicleTest::Failed() {
     StopRotors(model);
     ApplySnapshot();
     Object().Get<MovingShadow>()->Refresh();
-    for (Component* component : lent | std::views::reverse) {
-        if (component != nullptr) component->Destroy();
+    for (auto component = lent.rbegin(); component != lent.rend(); ++component) {
+        if (*component) (*component)->Destroy();
     }
     if (CameraFollow* follower = CameraFollow::current()) follower->SetFollow(nullptr);
     if (MainCameraController* controller = GameManager::Camera(); controller != nullptr && camera) {
