@@ -13,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/BuildScene.h"
+#include "support/Hex.h"
 #include "support/Pointer.h"
 #include "support/Shown.h"
 #include "ui/ScalerUI.h"
@@ -157,6 +158,17 @@ TEST_F(UserModels, ADamagedOrHalfMissingSlotIsEmpty) {
     }
     Files::Remove(PathOf("1.png"));
     EXPECT_FALSE(Slot(1));
+
+    // A brick turned by a rotation that is far from unit length; a save of the scene it went into did not load.
+    Files::Write(PathOf("3.data"), Hex("0300 00000000 06000000 427269636b73 0e000000 427269636b203478312e34357832"
+                                       "0000b040 6666863f 0000b040 00000000 000000f5 80e2e245 3c8aa03f"
+                                       "01000000 00000000 0000 00 00 00000000 00000000"));
+    Files::Write(PathOf("3.png"), {});
+    EXPECT_FALSE(Slot(3));
+    model = Slot(2).value();
+    model.network.pieces.back().rot = Quat(0, 0, 0, 0);
+    Files::Write(PathOf("2.data"), ByteConvert::GetBytes(model));
+    EXPECT_FALSE(Slot(2));
 }
 
 TEST_F(UserModels, AModelComesBackWholeWithTheStoredBrickAtThePointer) {

@@ -7,6 +7,7 @@
 
 #include "editor/MainCameraController.h"
 #include "history/GallerySaver.h"
+#include "history/Plausible.h"
 #include "history/actions/SpawnPiece.h"
 #include "model/ByteConvert.h"
 #include "model/PieceNetworkObject.h"
@@ -43,8 +44,11 @@ bool WriteSlot(int slot, const Bytes& record, const Bytes& png) {
     return Files::WriteTogether(std::array{FileChange{RecordPath(slot), record}, FileChange{PicturePath(slot), png}});
 }
 
+/// A brick in a pose that the game could not have written would end up in the scene, and its save would not load.
 bool IsSound(const UserPrefab& record) {
-    return !record.IsModel() || (record.selected >= 0 && record.selected < std::ssize(record.network.pieces));
+    if (!record.IsModel()) return IsPlausible(record.piece);
+    const bool holdsSelected = record.selected >= 0 && record.selected < std::ssize(record.network.pieces);
+    return holdsSelected && IsPlausible(record.network);
 }
 
 UserPrefab RecordOf(int slot, const PieceObject& brick) {
