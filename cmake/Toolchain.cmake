@@ -31,6 +31,12 @@ if(KORVALIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# Coverage for the fuzzer everywhere; only the fuzz targets link its main.
+if(KORVALIN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link
+                      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/uncovered.txt)
+endif()
+
 # Sets `result` to every source file in and under the given folders.
 function(korvalin_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
