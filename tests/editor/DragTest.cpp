@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "editor/FloatingPanel2D.h"
-
+#include "editor/drag/Settling.h"
 #include "model/GameManager.h"
+#include "model/InputLock.h"
 #include "model/PieceNetworkObject.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
@@ -159,6 +160,23 @@ TEST_F(DragTest, ADropWithNothingBelowPutsBackPositionAndRotation) {
     EXPECT_TRUE(Near(brick.rotation(), upsideDown));
     EXPECT_EQ(brick.layer(), Layer::Brick);
     EXPECT_EQ(Actions().UndoCount(), 1);
+}
+
+TEST_F(DragTest, ADroppedBrickFallsFasterFromTheFourthFrameOnAndHoldsTheKeysMeanwhile) {
+    PieceObject& brick = Place({10.5f, kRestingBrick + 8, 15.5f});
+    const DragData drag(brick, {&brick}, kZero);
+    drag.SetLayer(Layer::Dragged);
+    std::vector<float> falls;
+    float height = brick.position().y;
+    const auto noteFall = [&] {
+        falls.push_back(std::round((height - brick.position().y) * 10) / 10);
+        height = brick.position().y;
+        EXPECT_TRUE(InputLock::IsLocked());
+    };
+    // The frame of the drop takes its steps at once.
+    brick.StartRoutine(CheckGrounded(drag));
+    for (noteFall(); falls.size() < 8; noteFall()) RunFrames(1);
+    EXPECT_EQ(falls, (std::vector<float>{0.4f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 1.0f, 1.2f}));
 }
 
 TEST_F(DragTest, ABrickFixedToTheGroundIsSelectedButStays) {
