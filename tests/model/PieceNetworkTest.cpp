@@ -1,0 +1,130 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "bake/models/BakedModel.h"
+#include "model/ByteConvert.h"
+#include "model/PieceNetworkObject.h"
+#include "model/PieceObject.h"
+#include "model/ResourcesManager.h"
+#include "platform/core/Log.h"
+#include "support/TestEngine.h"
+
+namespace kv {
+namespace {
+
+PieceNetwork Baked(const std::string& text) {
+    return bake::BakedModel::FromText(text).Whole("the model");
+}
+
+/// Each joined pair of nodes, by the bricks' places in the model and the numbers that a file holds.
+std::vector<std::string> Pairs(const PieceNetworkObject& model) {
+    const Bricks& bricks = model.pieceList();
+    const auto place = [&](const PieceObject& brick) { return std::ranges::find(bricks, &brick) - bricks.begin(); };
+    std::vector<std::string> pairs;
+    for (const PieceObject* brick : bricks) {
+        for (const ConnectionFaceDefine& connection : brick->Connections()) {
+            for (const auto [a, b] : connection.pairs) {
+                pairs.push_back(fmt::format("{} {}.{} with {} {}.{}", place(*brick), a->face().id(), a->Index(),
+                                            place(*connection.neighbour), b->face().id(), b->Index()));
+            }
+        }
+    }
+    return pairs;
+}
+
+TEST(PieceNetwork, PairsThroughASecondPairOfFacesLoadBackOntoTheirNodes) {
+    const TestEngine engine;
+    PieceNetworkObject& stack = *ResourcesManager::SpawnNetwork(Baked("brick2x2 0 0 0 red\nbrick2x2 0 3 0 blue"));
+    PieceObject& lower = *stack.pieceList()[0];
+    PieceObject& upper = *stack.pieceList()[1];
+    ASSERT_LT(lower.position().y, upper.position().y);
+    // The studs join face 0 of the lower brick to face 1 of the upper one; these pairs are of faces 1 and 0.
+    PieceObject::Join({lower.Faces().FindNode(1, 4), upper.Faces().FindNode(0, 0)}, NodeType::Plus_Minus);
+    PieceObject::Join({lower.Faces().FindNode(1, 2), upper.Faces().FindNode(0, 3)}, NodeType::Plus_Minus);
+    const std::vector<std::string> joined = Pairs(stack);
+    ASSERT_EQ(joined.size(), 12U);
+    const PieceNetwork saved = stack.Clone();
+    ASSERT_EQ(saved.pieces[0].cnn.size(), 2U);
+    EXPECT_EQ(saved.pieces[0].cnn[1].fA, 1);
+    EXPECT_EQ(saved.pieces[0].cnn[1].fB, 0);
+
+    const Bytes bytes = ByteConvert::GetBytes(saved);
+    PieceNetworkObject& loaded = *ResourcesManager::SpawnNetwork(*ByteConvert::FromBytes<PieceNetwork>(bytes));
+    EXPECT_EQ(Pairs(loaded), joined);
+    EXPECT_EQ(ByteConvert::GetBytes(loaded.Clone()), bytes);
+
+    // Numbers that name no face or node load nothing in their place; a brick's mirror of its neighbour's record
+    // restores what only one side lost.
+    const struct {
+        const char* what;
+        std::function<void(ConnectionPiece& own, ConnectionPiece& mirror)> damage;
+        std::size_t left;
+    } damages[] = {
+        {"a face that one brick lacks", [](auto& own, auto&) { own.fA = 200; }, 12},
+        {"a node that one face lacks", [](auto& own, auto&) { own.nAs[1] = 999; }, 12},
+        {"faces that neither brick has", [](auto& own, auto& mirror) { own.fA = mirror.fA = 200; }, 8},
+        {"nodes that neither face has",
+         [](auto& own, auto& mirror) {
+             own.nBs = mirror.nAs = {-1, 999};
+         },
+         8},
+    };
+    for (const auto& [what, damage, left] : damages) {
+        PieceNetwork record = saved;
+        damage(record.pieces[0].cnn[1], record.pieces[1].cnn[1]);
+        const PieceNetworkObject& model = *ResourcesManager::SpawnNetwork(record);
+        std::vector<std::string> expected = joined;
+        if (left < joined.size())
+            std::erase_if(expected,
+                          [](const std::string& pair) { return pair.starts_with("0 1.") || pair.starts_with("1 0."); });
+        EXPECT_EQ(Pairs(model), expected) << what;
+        EXPECT_EQ(Pairs(model).size(), left) << what;
+    }
+}
+
+TEST(PieceNetwork, ABrickOfAMissingTypeIsLeftOutAloneAndTheOthersKeepTheirJoints) {
+    const TestEngine engine;
+    const LogCapture log;
+    const std::string plate = "plate4x2 0 0 0 red\n";
+    const std::string right = "brick2x2 2 1 0 blue\n";
+    PieceNetwork record = Baked("brick2x2 0 1 0 green\n" + plate + right);
+    const PieceNetwork without = Baked(plate + right);
+    const auto missing = std::ranges::find(record.pieces, 0, &Piece::cid);
+    ASSERT_NE(missing, record.pieces.end());
+    missing->name = "Unknown";
+
+    PieceNetworkObject& model = *ResourcesManager::SpawnNetwork(record);
+    ASSERT_EQ(model.pieceList().size(), 2U);
+    PieceNetworkObject& expected = *ResourcesManager::SpawnNetwork(without);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(model.pieceList()[i]->ColorId(), expected.pieceList()[i]->ColorId());
+        EXPECT_EQ(model.pieceList()[i]->position(), expected.pieceList()[i]->position());
+    }
+    EXPECT_EQ(Pairs(model), Pairs(expected));
+}
+
+TEST(PieceNetwork, SetAttsSharesThePointsOutInOrderAndStopsAtAByte) {
+    const TestEngine engine;
+    PieceNetworkObject& model =
+        *ResourcesManager::SpawnNetwork(Baked("plate8x2 0 0 0 red\nbrick2x2 0 1 0\nbrick2x2 2 1 0\nbrick2x2 4 1 0"));
+    const struct {
+        int points;
+        std::vector<int> each;
+    } cases[] = {{10, {3, 3, 2, 2}}, {1021, {255, 255, 255, 255}}, {5000, {255, 255, 255, 255}}, {0, {0, 0, 0, 0}}};
+    for (const auto& [points, each] : cases) {
+        model.SetAtts(points);
+        std::vector<int> given;
+        for (const PieceObject* brick : model.pieceList()) {
+            EXPECT_EQ(brick->Accel, brick->Boost);
+            EXPECT_EQ(brick->Accel, brick->Energy);
+            given.push_back(brick->Accel);
+        }
+        EXPECT_EQ(given, each) << points;
+    }
+}
+
+}  // namespace
+}  // namespace kv
