@@ -9,7 +9,9 @@
 #include "model/PieceNetworkObject.h"
 #include "model/PieceObject.h"
 #include "model/ResourcesManager.h"
+#include "model/SavedCar.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 #include "support/TestEngine.h"
 
 namespace kv {
@@ -104,6 +106,32 @@ TEST(PieceNetwork, ABrickOfAMissingTypeIsLeftOutAloneAndTheOthersKeepTheirJoints
         EXPECT_EQ(model.pieceList()[i]->position(), expected.pieceList()[i]->position());
     }
     EXPECT_EQ(Pairs(model), Pairs(expected));
+}
+
+TEST(PieceNetwork, ARaceCarWhoseFileDoesNotFitOrCannotBeReadIsTheBuiltInOneAndTheFileStays) {
+    const TestEngine engine;
+    const LogCapture log;
+    const auto raced = [](const std::optional<PieceNetwork>& edit) {
+        PieceNetworkObject& car = *ResourcesManager::LoadRaceCar("acar2", edit);
+        const Bytes bytes = ByteConvert::GetBytes(car.Clone());
+        car.SelfDestroy();
+        return bytes;
+    };
+    const Bytes builtIn = raced(std::nullopt);
+    PieceNetwork edit = ResourcesManager::LoadPreCarPieceNetwork("acar2").value();
+    const auto base = std::ranges::find_if(edit.pieces, &Piece::IsCarBase);
+    ASSERT_NE(base, edit.pieces.end());
+    std::ranges::find_if(edit.pieces, [](const Piece& piece) { return !piece.IsCarBase(); })->cid = 5;
+    EXPECT_NE(raced(edit), builtIn);
+    base->name = "Brick 2x1.45x2";
+    base->folder = "Bricks";
+    EXPECT_EQ(raced(edit), builtIn);
+
+    const Bytes damaged{1, 0, 0, 0, 7};
+    ASSERT_TRUE(Files::Write(SavedCar::Path("acar2"), damaged));
+    PieceNetworkObject& car = *ResourcesManager::LoadRaceCar("acar2");
+    EXPECT_EQ(ByteConvert::GetBytes(car.Clone()), builtIn);
+    EXPECT_EQ(Files::Read(SavedCar::Path("acar2")), damaged);
 }
 
 TEST(PieceNetwork, SetAttsSharesThePointsOutInOrderAndStopsAtAByte) {
