@@ -31,26 +31,56 @@ std::string BlockText(int bricks) {
     return text;
 }
 
-/// A block of `bricks` bricks standing on the ground of the build scene.
+/// A block of `bricks` bricks standing on the ground of the build scene, with a brick to join to its top.
 class Block {
 public:
-    explicit Block(int bricks) {
-        BinaryLocalScene level = BuildScene::SmallLevel(kGroundSide);
-        level.scenename = "bench";
-        BuildScene::PutLevel(level);
-        KV_ASSERT(scene.Open(level.scenename));
+    Block(int bricks, float corner) {
         const bake::BakedModel baked = bake::BakedModel::FromText(BlockText(bricks));
         PieceNetwork record = baked.Whole("the block");
-        bake::MoveRecords(record, kNoRotation, {22, BuildScene::kStudTips - baked.bottom, 22});
+        bake::MoveRecords(record, kNoRotation, {corner, BuildScene::kStudTips - baked.bottom, corner});
         model = ResourcesManager::SpawnNetwork(record);
         KV_ASSERT(model != nullptr && std::ssize(model->pieceList()) == bricks);
+        size = model->pieceList().size();
+        const PieceObject& top =
+            *std::ranges::max(model->pieceList(), {}, [](const PieceObject* brick) { return brick->position().y; });
+        const Vec3 onTop = top.position() + top.rotation() * kLeft + kUp * (kBrickHeight + kStudHeight);
+        brick = ResourcesManager::SpawnPiece(BuildScene::Record("Bricks/Brick 2x1.45x2", onTop, top.rotation()));
+        waist = Waist();
     }
 
-    /// One of the highest.
-    [[nodiscard]] PieceObject& Top() const {
-        return *std::ranges::max(model->pieceList(), {}, [](const PieceObject* brick) { return brick->position().y; });
+    /// Found by the search and joined, then cut off again.
+    void JoinAndCut() {
+        connects.push_back(Milliseconds([&] {
+            std::optional<ConnectionPieceDefine> studs = brick->FindConnectMaybe().studs;
+            KV_ASSERT(studs);
+            studs->Excute();
+        }));
+        KV_ASSERT(brick->parent() == model);
+        disconnects.push_back(Milliseconds([&] {
+            std::optional<ConnectionPieceDefine> cut = brick->GetDisconect();
+            KV_ASSERT(cut);
+            cut->Excute();
+        }));
+        KV_ASSERT(brick->parent() == nullptr);
     }
 
+    /// Cut in half at the waist, re-split, and joined again.
+    void Split() {
+        PieceNetworkObject& whole = *Lower();
+        for (const NodePair& pair : waist) PieceObject::Cut(pair);
+        splits.push_back(Milliseconds([&] { whole.RebuildPieceList(); }));
+        PieceNetworkObject& lower = *Lower();
+        PieceNetworkObject& upper = *waist.front().nodeB->face().pieceObject().parent();
+        KV_ASSERT(&lower != &upper && lower.pieceList().size() + upper.pieceList().size() == size);
+        lower.ThonPhe(upper);
+        for (const NodePair& pair : waist) PieceObject::Join(pair, NodeType::Plus_Minus);
+    }
+
+    std::vector<double> connects;
+    std::vector<double> disconnects;
+    std::vector<double> splits;
+
+private:
     /// The pairs of studs that hold the upper half of the block on the lower.
     [[nodiscard]] std::vector<NodePair> Waist() const {
         const float bottom = model->worldBounds().Min().y;
@@ -66,70 +96,45 @@ public:
         return pairs;
     }
 
-    BuildScene scene;
+    [[nodiscard]] PieceNetworkObject* Lower() const { return waist.front().nodeA->face().pieceObject().parent(); }
+
     PieceNetworkObject* model = nullptr;
+    std::size_t size = 0;
+    PieceObject* brick = nullptr;
+    std::vector<NodePair> waist;
 };
 
-struct Times {
-    double connect = 0;
-    double disconnect = 0;
-    double split = 0;
-};
-
-/// A brick on the top, found by the search, joined and cut off again; then the block cut in half at its waist.
-Times Measure(int bricks) {
-    constexpr int kRuns = 400;
-    const Block block(bricks);
-    const PieceObject& top = block.Top();
-    PieceObject& brick = *ResourcesManager::SpawnPiece(BuildScene::Record(
-        "Bricks/Brick 2x1.45x2", top.position() + top.rotation() * kLeft + kUp * (kBrickHeight + kStudHeight),
-        top.rotation()));
-
-    std::vector<double> connects;
-    std::vector<double> disconnects;
-    for (int run = 0; run < kRuns; ++run) {
-        connects.push_back(Milliseconds([&] {
-            std::optional<ConnectionPieceDefine> studs = brick.FindConnectMaybe().studs;
-            KV_ASSERT(studs);
-            studs->Excute();
-        }));
-        KV_ASSERT(brick.parent() == block.model);
-        disconnects.push_back(Milliseconds([&] {
-            std::optional<ConnectionPieceDefine> cut = brick.GetDisconect();
-            KV_ASSERT(cut);
-            cut->Excute();
-        }));
-        KV_ASSERT(brick.parent() == nullptr);
-    }
-
-    const std::vector<NodePair> waist = block.Waist();
-    std::vector<double> splits;
-    for (int run = 0; run < kRuns; ++run) {
-        PieceNetworkObject& whole = *waist.front().nodeA->face().pieceObject().parent();
-        for (const NodePair& pair : waist) PieceObject::Cut(pair);
-        splits.push_back(Milliseconds([&] { whole.RebuildPieceList(); }));
-        PieceNetworkObject& lower = *waist.front().nodeA->face().pieceObject().parent();
-        PieceNetworkObject& upper = *waist.front().nodeB->face().pieceObject().parent();
-        KV_ASSERT(&lower != &upper && lower.pieceList().size() + upper.pieceList().size() == std::size_t(bricks));
-        lower.ThonPhe(upper);
-        for (const NodePair& pair : waist) PieceObject::Join(pair, NodeType::Plus_Minus);
-    }
-    const auto median = [](std::vector<double>& values) {
-        std::ranges::sort(values);
-        return values[values.size() / 2];
-    };
-    return {median(connects), median(disconnects), median(splits)};
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
+/// The two blocks stand side by side and take turns, so that both meet the same load of the machine.
 void MeasureEdits() {
-    const Times few = Measure(200);
-    const Times many = Measure(2000);
-    ReportAtMost("connect a brick to a 2,000-brick model", many.connect, "ms", kFrameBudget);
-    ReportAtMost("the same against 200 bricks", many.connect / few.connect, "times", kMostGrowth);
-    ReportAtMost("disconnect a brick from a 2,000-brick model", many.disconnect, "ms", kFrameBudget);
-    ReportAtMost("the same against 200 bricks", many.disconnect / few.disconnect, "times", kMostGrowth);
-    ReportAtMost("re-split a 2,000-brick model in two", many.split, "ms", kFrameBudget);
-    ReportAtMost("the same against 200 bricks", many.split / few.split, "times", kMostGrowth);
+    constexpr int kRuns = 400;
+    BuildScene scene;
+    BinaryLocalScene level = BuildScene::SmallLevel(kGroundSide);
+    level.scenename = "bench";
+    BuildScene::PutLevel(level);
+    KV_ASSERT(scene.Open(level.scenename));
+    Block few(200, 4);
+    Block many(2000, 36);
+    for (int run = 0; run < kRuns; ++run) {
+        few.JoinAndCut();
+        many.JoinAndCut();
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        few.Split();
+        many.Split();
+    }
+    const auto report = [](std::string_view what, const std::vector<double>& fewTimes,
+                           const std::vector<double>& manyTimes) {
+        ReportAtMost(what, Median(manyTimes), "ms", kFrameBudget);
+        ReportAtMost("the same against 200 bricks", Median(manyTimes) / Median(fewTimes), "times", kMostGrowth);
+    };
+    report("connect a brick to a 2,000-brick model", few.connects, many.connects);
+    report("disconnect a brick from a 2,000-brick model", few.disconnects, many.disconnects);
+    report("re-split a 2,000-brick model in two", few.splits, many.splits);
 }
 
 const Measurement edits("bricks", MeasureEdits);
