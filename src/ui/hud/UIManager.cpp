@@ -175,6 +175,7 @@ void UIManager::QuitToMainMenu() {
 void UIManager::QuitAlertCallback(AlertManager& alert, int index) {
     alert.Close();
     if (index == 1) return LeaveToMainMenu();
+    if (index != 0) return;
     Sound::Play(AudioName::click_1);
     ShowSaveLoad();
 }
