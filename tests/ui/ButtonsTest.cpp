@@ -46,6 +46,21 @@ TEST(Buttons, EachShowsItsPressUntilTheReleaseAndTakesOnlyTheFirstOfTwoQuickTaps
     }
 }
 
+TEST(Buttons, TopButtonPassesEveryClickOfItsToolkitButtonOn) {
+    TestEngine engine;
+    Pointer pointer(engine);
+    PutAsset("Test/TopButton", "template.json",
+             R"({"components": {"Canvas": {}, "MyInputModule": {}, "NonDrawingGraphic": {},
+                 "Button": {"onclick": "TopButton.Clicked"}, "TopButton": {}}})");
+    int clicks = 0;
+    Instantiate("Test/TopButton")->Get<TopButton>()->onclick.Connect([&](float) { ++clicks; });
+    for (int tap = 0; tap < 2; ++tap) {
+        pointer.Press({100, 100});
+        pointer.Release();
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(ScalerUI, CanvasUnitsFollowTheDensityAndShrinkOnASmallScreen) {
     const struct {
         int width, height;
