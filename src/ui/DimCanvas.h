@@ -24,7 +24,6 @@ public:
     void LoadLevel(std::string name, AdLoadStyle style) override;
     void Sleep() override;
     void Wakeup(float seconds) override;
-    [[nodiscard]] bool IsLeaving() const { return leaving; }
 
     void Describe(Fields& fields) override;
     void OnCreate() override;

@@ -20,8 +20,6 @@ public:
     /// 1 when the new picture comes in from the right, -1 from the left.
     [[nodiscard]] static int CompareIndex(int next, int old);
 
-    /// The slide is running.
-    [[nodiscard]] bool IsLoading() const { return sliding; }
     /// Wraps round at both ends. Ignored during a slide.
     void SetLevelIndex(int newIndex);
 
