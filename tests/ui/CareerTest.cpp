@@ -9,6 +9,7 @@
 #include "model/SaveFolder.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/WriteQueue.h"
@@ -267,6 +268,26 @@ TEST(TiltSteering, HasADeadZoneAndSteersIntoASlide) {
     EXPECT_NEAR(Accelerometer2D::SteeringFor(-27.5f / 90, 0), -0.5f, 1e-5f);
     EXPECT_EQ(Accelerometer2D::SteeringFor(0.9f, 30), 1);
     EXPECT_NEAR(Accelerometer2D::SteeringFor(0.9f, -45), 0.5f, 1e-5f);
+}
+
+TEST(TiltSteering, SteersTheRaceOnADeviceThatTiltsUntilThePlayerTakesTheButtons) {
+    RaceScene race;
+    Input::Push(TiltEvent{{0.5f, 0, 0}});
+    race.Start(0);
+    race.RunFor(1.5);
+    EXPECT_TRUE(ShowsControl("btnTilt"));
+    EXPECT_FALSE(ShowsControl("btnLeft"));
+    EXPECT_GT(GameController::PlayerCar()->steering, 0.5f);
+
+    Pointer(race).Tap("btnTilt");
+    EXPECT_TRUE(ShowsText("Switch to Touch Controls??"));
+    EXPECT_EQ(Time::Scale(), 0) << "the race waits for the answer";
+    Pointer(race).Tap("btnYes");
+    race.RunFrames(1);
+    EXPECT_TRUE(ShowsControl("btnLeft"));
+    EXPECT_FALSE(ShowsControl("btnTilt"));
+    EXPECT_EQ(Preferences::GetInt("Accelerometer", 1), 0);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
