@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "bake/models/BakedModel.h"
 #include "model/ByteConvert.h"
@@ -12,6 +13,8 @@
 #include "model/SavedCar.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Resources.h"
+#include "support/Near.h"
 #include "support/TestEngine.h"
 
 namespace kv {
@@ -132,6 +135,48 @@ TEST(PieceNetwork, ARaceCarWhoseFileDoesNotFitOrCannotBeReadIsTheBuiltInOneAndTh
     PieceNetworkObject& car = *ResourcesManager::LoadRaceCar("acar2");
     EXPECT_EQ(ByteConvert::GetBytes(car.Clone()), builtIn);
     EXPECT_EQ(Files::Read(SavedCar::Path("acar2")), damaged);
+}
+
+/// What a car shows: each brick's type, place to a hundredth, colour and stats, in no order.
+std::multiset<std::string> Looks(const PieceNetworkObject& car) {
+    std::multiset<std::string> looks;
+    for (const PieceObject* brick : car.pieceList()) {
+        const Vec3 at = brick->position() * 100.0f;
+        looks.insert(fmt::format("{} {} {} {} c{} {} {} {}", brick->name(), std::lround(at.x), std::lround(at.y),
+                                 std::lround(at.z), brick->ColorId(), brick->Accel, brick->Boost, brick->Energy));
+    }
+    return looks;
+}
+
+TEST(PieceNetwork, ARaceCarPutsItsBasesOnTheTemplateInAnyOrderAndWithoutItsBricksShowsTheTemplatesOwn) {
+    const TestEngine engine;
+    const LogCapture log;
+    const std::multiset<std::string> builtIn = Looks(*ResourcesManager::LoadRaceCar("acar2", std::nullopt));
+
+    // The same car listed backwards, and a little away from where the template stands.
+    PieceNetwork reversed = ResourcesManager::LoadPreCarPieceNetwork("acar2").value();
+    const auto last = static_cast<std::int32_t>(reversed.pieces.size()) - 1;
+    std::ranges::reverse(reversed.pieces);
+    for (Piece& piece : reversed.pieces) {
+        piece.pos += Vec3(3, 0, -2);
+        for (ConnectionPiece& connection : piece.cnn) connection.B = last - connection.B;
+    }
+    ASSERT_GT(std::ranges::count_if(reversed.pieces, &Piece::IsCarBase), 1);
+    EXPECT_EQ(Looks(*ResourcesManager::LoadRaceCar("acar2", reversed)), builtIn);
+
+    const Resource whole = *Resources::Find("PreCar/acar2_f");
+    Resources::Remove(whole.path);
+    const PieceNetwork own = *ByteConvert::FromBytes<PieceNetwork>(Resources::Find("PreCar/acar2_base")->bytes);
+    const PieceNetworkObject& bare = *ResourcesManager::LoadRaceCar("acar2", std::nullopt);
+    Resources::Put(whole);
+    ASSERT_EQ(bare.pieceList().size(), own.pieces.size());
+    for (std::size_t i = 0; i < own.pieces.size(); ++i) {
+        const PieceObject& brick = *bare.pieceList()[i];
+        EXPECT_EQ(brick.name(), own.pieces[i].name) << i;
+        EXPECT_EQ(brick.ColorId(), own.pieces[i].cid) << i;
+        EXPECT_EQ(brick.Accel, own.pieces[i].accel) << i;
+        EXPECT_TRUE(Near(brick.position(), own.pieces[i].pos)) << i;
+    }
 }
 
 TEST(PieceNetwork, SetAttsSharesThePointsOutInOrderAndStopsAtAByte) {
