@@ -87,7 +87,7 @@ std::optional<Bricks> PieceObject::SelectHierarchy(const FaceObject& face) {
         held = held || connection.neighbour->isRoom() || ListHelper::Contains(ends, connection.neighbour);
         return !held;
     });
-    if (held) Log::Info("isGround");
+    if (held) Log::Warning("isGround");
     if (held || part.size() == model->pieceList().size()) return std::nullopt;
     return part;
 }
