@@ -20,12 +20,6 @@ PieceObject* ConnectionNodeDefine::B() const {
     return BrickOf(nodeB);
 }
 
-bool ConnectionNodeDefine::IsEquals(const ConnectionNodeDefine& other) const {
-    const NodePair mine{nodeA, nodeB};
-    const NodePair theirs{other.nodeA, other.nodeB};
-    return nodeA && nodeB && (mine == theirs || mine == theirs.Reversed());
-}
-
 void ConnectionNodeDefine::Connect() const {
     PieceObject* a = A();
     PieceObject* b = B();

@@ -17,8 +17,6 @@ public:
     /// The nodes' bricks; null when destroyed.
     [[nodiscard]] PieceObject* A() const;
     [[nodiscard]] PieceObject* B() const;
-    /// The same two nodes, in either order.
-    [[nodiscard]] bool IsEquals(const ConnectionNodeDefine& other) const;
 
     void Excute() const { IsDisconnect ? Disconnect() : Connect(); }
     /// Does nothing when the nodes are joined already, or are no pin joint.

@@ -122,12 +122,6 @@ Vec3 ConnectionPieceDefine::DisconnectWithoutPush() {
     return entries.front().pairs.front().nodeB->worldDirection() * kStudHeight;
 }
 
-ConnectionPieceDefine ConnectionPieceDefine::Dis2Conn() const {
-    ConnectionPieceDefine inverse = *this;
-    inverse.hierarchy.reset();
-    return inverse;
-}
-
 void ConnectionPieceDefine::CheckLOD(bool covering) const {
     for (const Entry& entry : entries) {
         entry.A->CheckLOD(true, covering);

@@ -47,8 +47,6 @@ public:
     Vec3 DisconnectWithoutPush();
     /// The move that seats side A.
     [[nodiscard]] Vec3 GetConnectVel() const;
-    /// The candidate that joins again what this one cuts.
-    [[nodiscard]] ConnectionPieceDefine Dis2Conn() const;
 
 private:
     Replay::GroupFirstOnly ConnectAB();

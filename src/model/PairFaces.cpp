@@ -23,10 +23,6 @@ PairFaceList& GroupFor(std::vector<PairFaceList>& groups, Vec3 direction) {
 
 }  // namespace
 
-bool PairFaceAB::HasNodes() const {
-    return A->first() != nullptr && B->first() != nullptr;
-}
-
 std::vector<PairFaceAB> PairFaceAB::FindPairFaces(const PieceObject& a, const PieceObject& b) {
     std::vector<PairFaceAB> pairs;
     for (FaceObject* face : a.Faces()) {

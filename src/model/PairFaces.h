@@ -14,7 +14,6 @@ struct PairFaceAB {
     FaceObject* A;
     FaceObject* B;
 
-    [[nodiscard]] bool HasNodes() const;
     /// In the order of a's faces.
     [[nodiscard]] static std::vector<PairFaceAB> FindPairFaces(const PieceObject& a, const PieceObject& b);
 };
