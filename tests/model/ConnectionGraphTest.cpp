@@ -9,6 +9,7 @@
 #include "model/PieceNetworkObject.h"
 #include "model/PieceObject.h"
 #include "platform/scene/Scene.h"
+#include "support/BuildScene.h"
 #include "support/Editing.h"
 #include "support/Repeats.h"
 
@@ -218,6 +219,31 @@ TEST(ConnectionGraph, KeepsItsPromisesAndEveryLayerThroughRandomEdits) {
             ASSERT_EQ(broken, "") << "seed " << seed << ", step " << step << ": " << what;
         }
     }
+}
+
+// Two towers on the same tile make one model with it; the one that is cut off takes only its own bricks.
+TEST(ConnectionGraph, CuttingOneTowerFromTheGroundLeavesTheOtherOnIt) {
+    BuildScene game;
+    constexpr float kY = BuildScene::kRestingBrick;
+    PieceObject& foot = BuildScene::Spawn({5.5f, kY, 5.5f});
+    ASSERT_TRUE(BuildScene::Connect(foot));
+    PieceObject& other = BuildScene::Spawn({9.5f, kY, 5.5f});
+    ASSERT_TRUE(BuildScene::Connect(other));
+    PieceObject& top = BuildScene::Spawn({5.5f, foot.position().y + 1.2f + kStudHeight, 5.5f});
+    ASSERT_TRUE(BuildScene::Connect(top));
+    ASSERT_EQ(foot.parent(), other.parent());
+    const Vec3 footAt = foot.position();
+
+    std::optional<ConnectionPieceDefine> cut = top.BungGoc();
+    ASSERT_TRUE(cut);
+    cut->Excute();
+    ASSERT_NE(foot.parent(), nullptr);
+    EXPECT_EQ(foot.parent(), top.parent());
+    EXPECT_EQ(foot.parent()->pieceList().size(), 2U);
+    EXPECT_FALSE(foot.isGroundLocked());
+    EXPECT_TRUE(other.isGroundLocked());
+    EXPECT_GT(foot.position().y, footAt.y);
+    EXPECT_EQ(BrokenPromise(Snapshot::Now()), "");
 }
 
 }  // namespace

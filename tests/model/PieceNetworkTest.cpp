@@ -199,5 +199,79 @@ TEST(PieceNetwork, SetAttsSharesThePointsOutInOrderAndStopsAtAByte) {
     }
 }
 
+// Each brick's stats are worth 54 in the hundred, a car base's nine tenths of that; the model takes 0.45 of the sum
+// up to 700, 0.7 from 4200, and a share in between that rises with the sum.
+TEST(PieceNetwork, APriceTakesAShareOfItsBricksThatGrowsWithTheirSum) {
+    const TestEngine engine;
+    PieceNetworkObject& model = *ResourcesManager::SpawnNetwork(Baked("plate8x2 0 0 0\nbrick2x2 0 1 0"));
+    PieceObject& base = *model.pieceList()[0];
+    PieceObject& top = *model.pieceList()[1];
+    for (PieceObject* brick : {&base, &top}) brick->Accel = brick->Boost = brick->Energy = 0;
+    top.Accel = 100;
+    EXPECT_EQ(model.price(), 24);  // 54 x 0.45 = 24.3
+    base.isCarBase = true;
+    base.Accel = 100;
+    EXPECT_EQ(model.price(), 46);  // (54 + 48) x 0.45 = 45.9
+    base.isCarBase = false;
+
+    // A tower that reaches the dear end when its bricks carry all they can: 413 apiece.
+    std::string tower;
+    for (int i = 0; i < 12; ++i) tower += fmt::format("brick2x2 0 {} 0\n", 3 * i);
+    PieceNetworkObject& large = *ResourcesManager::SpawnNetwork(Baked(tower));
+    const Bricks& bricks = large.pieceList();
+    ASSERT_EQ(bricks.size(), 12U);
+    const struct {
+        std::size_t full;  ///< Bricks at 255 in each stat; the others carry none.
+        int extra;         ///< Of the next brick's Accel.
+        int price;
+    } cases[] = {{1, 0, 186}, {5, 713 - 510, 1409}, {11, 0, 3180}};  // Sums 413, 2450 (share 0.575) and 4543.
+    for (const auto& [full, extra, price] : cases) {
+        for (std::size_t i = 0; i < bricks.size(); ++i) {
+            const int each = i < full ? 255 : 0;
+            bricks[i]->Accel = bricks[i]->Boost = bricks[i]->Energy = static_cast<std::uint8_t>(each);
+        }
+        if (extra > 0) {
+            bricks[full]->Accel = bricks[full]->Boost = 255;
+            bricks[full]->Energy = static_cast<std::uint8_t>(extra);
+        }
+        EXPECT_EQ(large.price(), price) << full;
+    }
+}
+
+// Three beams side by side, each pinned to the next through three holes.
+TEST(PieceNetwork, PinJointsHoldAModelUntilTheLastOneBetweenTwoBricksIsUndone) {
+    const TestEngine engine;
+    PieceNetworkObject& chain = *ResourcesManager::SpawnNetwork(Baked("beam4x1 0 0 0\nbeam4x1 0 0 1\nbeam4x1 0 0 2"));
+    ASSERT_EQ(chain.pieceList().size(), 3U);
+    EXPECT_EQ(chain.connectedNodes().size(), 6U);
+    PieceObject& end = *chain.pieceList()[0];
+    PieceObject& middle = *chain.pieceList()[1];
+    EXPECT_FALSE(end.GetDisconect());
+
+    std::vector<ConnectionNodeDefine> pins = end.FindConnectMaybeMM(end.FindListB(Mask::Connectable));
+    ASSERT_EQ(pins.size(), 3U);
+    for (const ConnectionNodeDefine& pin : pins) {
+        EXPECT_TRUE(pin.IsDisconnect);
+        EXPECT_EQ(pin.B(), &middle);
+    }
+    pins[0].Excute();
+    pins[1].Excute();
+    EXPECT_EQ(end.parent(), middle.parent());
+    EXPECT_EQ(end.FindConnection(middle)->pairs.size(), 1U);
+    pins[2].Excute();
+    EXPECT_EQ(end.parent(), nullptr);
+    EXPECT_TRUE(end.Connections().empty());
+    ASSERT_NE(middle.parent(), nullptr);
+    EXPECT_EQ(middle.parent()->pieceList().size(), 2U);
+    EXPECT_EQ(middle.parent()->connectedNodes().size(), 3U);
+
+    for (ConnectionNodeDefine& pin : end.FindConnectMaybeMM(end.FindListB(Mask::Connectable))) {
+        EXPECT_FALSE(pin.IsDisconnect);
+        pin.Excute();
+    }
+    EXPECT_EQ(end.parent(), middle.parent());
+    EXPECT_EQ(end.parent()->connectedNodes().size(), 6U);
+}
+
 }  // namespace
 }  // namespace kv
