@@ -54,7 +54,18 @@ public:
     }
 
 private:
-    Vec2 Anywhere() { return {random.Range(0.0f, Screen::Size().x), random.Range(0.0f, Screen::Size().y)}; }
+    /// A point of the screen, off the controls that are left alone.
+    Vec2 Anywhere() {
+        const auto leftAlone = [](Vec2 point) {
+            return std::ranges::any_of(Gui::VisibleControls(), [&](const auto& control) {
+                return std::ranges::count(kLeftAlone, control.name) > 0 && control.rect.Contains(point);
+            });
+        };
+        Vec2 point;
+        do point = {random.Range(0.0f, Screen::Size().x), random.Range(0.0f, Screen::Size().y)};
+        while (leftAlone(point));
+        return point;
+    }
 
     void Tap(Vec2 at) {
         driver.Send(MouseMoveEvent{at});
