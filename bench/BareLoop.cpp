@@ -20,7 +20,7 @@ BareLoop::BareLoop(const Camera& camera)
     }
     std::vector<InstanceRows> all;
     for (const Run& run : runs) all.insert(all.end(), run.rows.begin(), run.rows.end());
-    GpuDevice::Current()->SetInstances(all);
+    poses = GpuDevice::KeepInstances(all);
 }
 
 std::shared_ptr<Material> BareLoop::PlainMaterial() {
@@ -42,6 +42,7 @@ void BareLoop::Draw() {
     GpuDevice& device = *GpuDevice::Current();
     device.Bind(&frame);
     device.Clear(kBlack);
+    device.UseInstances(poses);
     device.builtIns.SetMatrix("_ViewProjection", viewProjection);
     if (!device.Use(*material)) return;
     std::size_t first = 0;

@@ -12,7 +12,7 @@ class Camera;
 namespace bench {
 
 /// The yardstick for drawing: the triangles that a camera sees now, instanced from a buffer filled once, with one
-/// light and nothing else to do.
+/// light and nothing else to do. Its frames may alternate with the game's, so that both meet the same load.
 class BareLoop {
 public:
     explicit BareLoop(const Camera& camera);
@@ -20,7 +20,7 @@ public:
     /// The shader that it draws with.
     [[nodiscard]] static std::shared_ptr<Material> PlainMaterial();
 
-    /// One frame with four samples, finished. Nothing else may have been drawn since the constructor.
+    /// One frame with four samples, finished.
     void Draw();
 
 private:
@@ -31,6 +31,7 @@ private:
     };
 
     std::vector<Run> runs;
+    GpuObject poses;
     std::shared_ptr<Material> material = PlainMaterial();
     Mat4 viewProjection;
     RenderTexture frame;

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BareLoop.h"
 #include "Bench.h"
 #include "bake/models/SceneText.h"
@@ -30,10 +33,25 @@ double MillisecondsOutsideDrawing(TestEngine& engine) {
     return milliseconds;
 }
 
-double BareMilliseconds() {
+/// The game's frames take turns with the bare loop's, so that a change in the machine's load reaches both alike.
+double AgainstBareLoop(TestEngine& engine) {
     BareLoop loop(*Camera::Main());
-    return MedianMilliseconds(
-        kRuns, [&] { loop.Draw(); }, kWarmUpSeconds);
+    std::vector<double> frames;
+    std::vector<double> bare;
+    const auto pair = [&] {
+        frames.push_back(Milliseconds([&] {
+            engine.RunFrames(1);
+            Graphics::Finish();
+        }));
+        bare.push_back(Milliseconds([&] { loop.Draw(); }));
+    };
+    for (double spent = 0; spent < kWarmUpSeconds * 1000;) spent += Milliseconds(pair);
+    frames.clear();
+    bare.clear();
+    for (int run = 0; run < kRuns; ++run) pair();
+    std::ranges::sort(frames);
+    std::ranges::sort(bare);
+    return frames[kRuns / 2] / bare[kRuns / 2];
 }
 
 void MeasureIdleObjects() {
@@ -49,8 +67,7 @@ void MeasureIdleObjects() {
     SceneObject::Create("Camera").Add<Camera>().Object().SetPose({kSide / 2, 90, -15}, Euler(58, 0, 0));
 
     ReportAtMost("10,000 idle objects, outside drawing", MillisecondsOutsideDrawing(engine), "ms", 1);
-    const double frame = FrameMilliseconds(engine);
-    ReportAtMost("10,000 idle objects, against a bare loop", frame / BareMilliseconds(), "x", 1.25);
+    ReportAtMost("10,000 idle objects, against a bare loop", AgainstBareLoop(engine), "x", 1.25);
 }
 
 /// 25 towers on 64 x 64 studded cells, each one model of bonded 4 x 2 bricks, ten to a layer.
@@ -90,9 +107,11 @@ void MeasureTenThousandBricks() {
     OpenTowers(scene, 10000);
     Camera::Main()->Object().SetPose({32, 105, -52}, Euler(44, 0, 0));
     ReportAtMost("10,000 bricks, outside drawing", MillisecondsOutsideDrawing(scene), "ms", 2);
-    const double frame = FrameMilliseconds(scene);
+    constexpr int kFramesBeforeMemory = 10;
+    scene.RunFrames(kFramesBeforeMemory);
+    Graphics::Finish();
     ReportAtMost("10,000 bricks, memory", PeakMegabytes(), "MB", 400);
-    ReportAtMost("10,000 bricks, against a bare loop", frame / BareMilliseconds(), "x", 1.5);
+    ReportAtMost("10,000 bricks, against a bare loop", AgainstBareLoop(scene), "x", 1.5);
 }
 
 const Measurement idleObjects("scene", MeasureIdleObjects);

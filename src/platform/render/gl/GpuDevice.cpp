@@ -90,6 +90,7 @@ GpuDevice::GpuDevice() {
     glDisable(GL_DITHER);
 
     instanceBuffer = GpuObject(GpuObject::Kind::Buffer);
+    instances = instanceBuffer.Id();
     flatArray = GpuObject(GpuObject::Kind::VertexArray);
     flatVertices = GpuObject(GpuObject::Kind::Buffer);
     flatIndices = GpuObject(GpuObject::Kind::Buffer);
@@ -181,13 +182,25 @@ bool GpuDevice::Use(const Material& material, int pass, const Properties* overri
 
 void GpuDevice::SetInstances(std::span<const InstanceRows> rows) {
     Stream(GL_ARRAY_BUFFER, instanceBuffer, rows);
+    instances = instanceBuffer.Id();
+}
+
+GpuObject GpuDevice::KeepInstances(std::span<const InstanceRows> rows) {
+    GpuObject kept(GpuObject::Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, kept.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rows.size_bytes()), rows.data(), GL_STATIC_DRAW);
+    return kept;
+}
+
+void GpuDevice::UseInstances(const GpuObject& kept) {
+    instances = kept.Id();
 }
 
 void GpuDevice::DrawInstances(const Mesh& mesh, std::size_t subMesh, int studDetail, std::size_t first,
                               std::size_t count) {
     const GpuMesh::Range range = GpuMesh::Of(mesh).Bind(mesh, subMesh, studDetail);
     if (range.count == 0) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (unsigned row = 0; row < 3; ++row) {
         const unsigned index = static_cast<unsigned>(Attribute::FirstRow) + row;
         PointAttribute(Attribute{index}, 4, sizeof(InstanceRows), first * sizeof(InstanceRows) + row * sizeof(Vec4));

@@ -52,7 +52,12 @@ public:
 
     /// False when the pass does not exist or does not compile: then do not draw.
     [[nodiscard]] bool Use(const Material& material, int pass = 0, const Properties* overrides = nullptr);
+    /// The poses of the instances that the next draws take.
     void SetInstances(std::span<const InstanceRows> rows);
+    /// Poses that stay on the device, for drawing the same ones again without sending them.
+    [[nodiscard]] static GpuObject KeepInstances(std::span<const InstanceRows> rows);
+    /// Draws take their poses from `kept` until the next SetInstances.
+    void UseInstances(const GpuObject& kept);
     void DrawInstances(const Mesh& mesh, std::size_t subMesh, int studDetail, std::size_t first, std::size_t count);
     /// Covers the viewport at the far plane, with uv from 0 to 1.
     void DrawFullScreen();
@@ -76,6 +81,7 @@ private:
     bool drawsHalfFloats = false;
     bool drawsFloats = false;
     GpuObject instanceBuffer;
+    unsigned instances = 0;  ///< The buffer that draws take their poses from.
     GpuObject flatArray;
     GpuObject flatVertices;
     GpuObject flatIndices;
