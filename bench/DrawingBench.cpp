@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "BareLoop.h"
@@ -11,9 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/Scene.h"
 #include "support/BuildScene.h"
-#include "ui/DimCanvas.h"
 
 namespace kv::bench {
 namespace {
@@ -117,52 +114,6 @@ void MeasureTenThousandBricks() {
     ReportAtMost("10,000 bricks, against a bare loop", AgainstBareLoop(scene), "x", 1.5);
 }
 
-bool HasFadedIn(const std::string& scene) {
-    const DimCanvas* fader = DimCanvas::Instance();
-    return Scene::Name() == scene && !Scene::IsLoading() && !(fader && fader->Object().IsActive());
-}
-
-/// In this process, which has drawn nothing yet: the engine starts cold, and frames follow the real clock.
-void MeasureLaunch() {
-    constexpr double kLongestFrame = 1.0 / 3;
-    const auto start = std::chrono::steady_clock::now();
-    const auto secondsSince = [](std::chrono::steady_clock::time_point then) {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - then).count();
-    };
-    TestEngine engine(Display::Offscreen);
-    Scene::Load("StartMenu");
-    for (auto last = std::chrono::steady_clock::now(); !HasFadedIn("StartMenu");) {
-        const double elapsed = std::min(secondsSince(last), kLongestFrame);
-        last = std::chrono::steady_clock::now();
-        engine.RunFrames(1, elapsed);
-        Graphics::Finish();
-    }
-    ReportAtMost("launch to the start menu, faded in", secondsSince(start), "s", 1);
-}
-
-void MeasureLevelList() {
-    constexpr int kMostFrames = 1000;
-    TestEngine engine(Display::Offscreen);
-    Scene::Load("LevelSelect");
-    for (int frame = 0; !HasFadedIn("LevelSelect"); ++frame) {
-        KV_ASSERT(frame < kMostFrames);
-        engine.RunFrames(1);
-    }
-    ReportAtMost("the level list, a frame", FrameMilliseconds(engine), "ms", 33);
-}
-
-void MeasureOpeningViews() {
-    constexpr const char* kLevels[] = {"plain", "village", "harbour", "airfield", "hills", "stunts"};
-    BuildScene scene(Display::Offscreen);
-    for (const char* level : kLevels) {
-        KV_ASSERT(scene.Open(level));
-        ReportAtMost(fmt::format("the opening view of {}, a frame", level), FrameMilliseconds(scene), "ms", 33);
-    }
-}
-
-const Measurement launch("frame", MeasureLaunch);
-const Measurement levelList("frame", MeasureLevelList);
-const Measurement openingViews("frame", MeasureOpeningViews);
 const Measurement idleObjects("scene", MeasureIdleObjects);
 const Measurement thousandBricks("frame", MeasureThousandBricks);
 const Measurement tenThousandBricks("frame", MeasureTenThousandBricks);

@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/storage/Resources.h"
 #include "support/BuildScene.h"
+#include "ui/DimCanvas.h"
 
 namespace kv::bench {
 namespace {
@@ -17,6 +18,11 @@ constexpr int kRuns = 31;
 constexpr double kWarmUpSeconds = 1;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+
+bool IsFading() {
+    const DimCanvas* fader = DimCanvas::Instance();
+    return fader && fader->Object().IsActive();
+}
 
 void DrawnFrame(TestEngine& engine) {
     engine.RunFrames(1);
@@ -32,6 +38,20 @@ void MeasureOpeningViews() {
             kRuns, [&] { DrawnFrame(scene); }, kWarmUpSeconds);
         ReportAtMost(fmt::format("the opening view of {}, a frame", level), frame, "ms", 33);
     }
+}
+
+/// The list of levels, once it has faded in.
+void MeasureLevelList() {
+    constexpr int kMostFrames = 1000;
+    TestEngine engine(Display::Offscreen, kWidth, kHeight);
+    Scene::Load("LevelSelect");
+    for (int frame = 0; Scene::Name() != "LevelSelect" || Scene::IsLoading() || IsFading(); ++frame) {
+        KV_ASSERT(frame < kMostFrames);
+        engine.RunFrames(1);
+    }
+    const double frame = MedianMilliseconds(
+        kRuns, [&] { DrawnFrame(engine); }, kWarmUpSeconds);
+    ReportAtMost("the level list, a frame", frame, "ms", 33);
 }
 
 /// From nothing to the first picture of the start menu, on a first run, as the window would show it.
@@ -55,6 +75,7 @@ void MeasureLaunch() {
 }
 
 const Measurement openingViews("frame", MeasureOpeningViews);
+const Measurement levelList("frame", MeasureLevelList);
 const Measurement launch("frame", MeasureLaunch);
 
 }  // namespace
