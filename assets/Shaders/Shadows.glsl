@@ -30,12 +30,13 @@ float SunFacing() { return shadowPoint.w; }
 
 // From 0 in full shadow to 1.
 float Sunlight() {
-    ivec2 texel = clamp(ivec2(shadowPoint.xy), ivec2(0), max(textureSize(_ShadowBlocks, 0) - 1, 0));
-    uvec2 block = texelFetch(_ShadowBlocks, texel, 0).xy;
+    // A sampled texel costs a software renderer less than a fetched one, and the sampler keeps it on the map.
+    vec2 corner = floor(shadowPoint.xy);
+    uvec2 block = texture(_ShadowBlocks, (corner + 0.5) / vec2(textureSize(_ShadowBlocks, 0))).xy;
     ivec4 own = ivec4(max(shadowPoint.z, 0.0));
     vec4 low = vec4(lessThanEqual(ivec4(uvec4(block.x) >> uvec4(0, 7, 14, 21) & 127u), own));
     vec4 high = vec4(lessThanEqual(ivec4(uvec4(block.y) >> uvec4(0, 7, 14, 21) & 127u), own));
     float centre = float(int(block.x >> 28 | block.y >> 28 << 4) <= own.x);
-    vec2 within = fract(shadowPoint.xy);
+    vec2 within = shadowPoint.xy - corner;
     return dot(mat3(low.xyz, low.w, centre, high) * SplineWeights(within.y), SplineWeights(within.x));
 }
