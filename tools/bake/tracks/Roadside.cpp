@@ -11,6 +11,9 @@ namespace kv::bake {
 namespace {
 
 constexpr float kWholeLap = 100;
+/// Between the rails and the wall's bricks. In a bend a straight brick's ends reach towards the road; a car that met
+/// them would catch on a corner instead of sliding along the smooth rail.
+constexpr float kWallSetBack = 0.3f;
 constexpr int kFurthestPush = 11;
 constexpr int kTriesPerCopy = 12;
 
@@ -21,7 +24,7 @@ Recoloring GreenTo(int color) {
 /// Where copies of that size stand along one side so that their corners just touch, with no gap left at the start.
 std::vector<Station> WallPlaces(const CenterLine& line, Vec3 size, float side, std::size_t period) {
     constexpr float kStep = 0.1f;
-    const float middle = side * (Track::kHalfWidth + size.z / 2);
+    const float middle = side * (Track::kHalfWidth + kWallSetBack + size.z / 2);
     std::vector<float> room{0};  // copies that fit up to each step
     for (int step = 0; static_cast<float>(step) * kStep < line.Length(); ++step) {
         const float curvature = line.At(static_cast<float>(step) * kStep).curvature;
