@@ -11,6 +11,8 @@ constexpr float kGraze = 0.06f;
 /// A later axis must be better by this much, so that rounding never prefers an edge to a face.
 constexpr float kTie = 1e-5f;
 constexpr float kBlockingTie = 0.002f;
+/// Corners that lie this close to level along an axis count as one front.
+constexpr float kLevel = 0.001f;
 
 /// Two edges can only meet first where the arcs between their faces' normals cross on the unit sphere.
 bool ArcsCross(Vec3 a, Vec3 b, Vec3 planeAB, Vec3 c, Vec3 d) {
@@ -71,8 +73,24 @@ ShapePair::Solid::Solid(const Shape& shape, Vec3 origin)
     for (const ConvexHull::Face& face : hull->Faces()) normals.push_back(shape.axes * face.normal);
 }
 
-Vec3 ShapePair::Solid::Furthest(Vec3 direction) const {
-    return vertices[IndexOfFurthest(vertices, direction)];
+Vec3 ShapePair::Solid::Furthest(Vec3 direction, Vec3 near) const {
+    const float reach = Dot(vertices[IndexOfFurthest(vertices, direction)], direction);
+    std::vector<Vec3> front;
+    for (const Vec3 vertex : vertices) {
+        if (Dot(vertex, direction) > reach - kLevel) front.push_back(vertex);
+    }
+    // Any point of a front edge is as far along as its corners, but a push at the wrong end of a long edge would
+    // twist the other body out of all proportion.
+    Vec3 best = front[0];
+    for (std::size_t i = 0; i < front.size(); ++i) {
+        for (std::size_t j = i + 1; j < front.size(); ++j) {
+            const Vec3 edge = front[j] - front[i];
+            const float along = Clamp(Dot(near - front[i], edge) / Dot(edge, edge), 0, 1);
+            const Vec3 point = front[i] + edge * along;
+            if (SqrLength(point - near) < SqrLength(best - near)) best = point;
+        }
+    }
+    return best;
 }
 
 float ShapePair::Solid::Reach(Vec3 direction) const {
@@ -179,7 +197,8 @@ std::vector<ShapePair::Point> ShapePair::Patch(const Axis& axis) const {
         add(corner, std::max(axis.gap, Dot(corner - outline[0], normal)));
     }
     // Shapes that are still apart need not face each other yet.
-    if (points.empty()) add(onB ? a.Furthest(-axis.normal) : b.Furthest(axis.normal), axis.gap);
+    if (points.empty())
+        add(onB ? a.Furthest(-axis.normal, b.box.center) : b.Furthest(axis.normal, a.box.center), axis.gap);
     return points;
 }
 

@@ -43,7 +43,9 @@ private:
         std::vector<Vec3> normals;
 
         Solid(const Shape& shape, Vec3 origin);
-        [[nodiscard]] Vec3 Furthest(Vec3 direction) const;
+        /// Of its points that lie furthest along `direction` (a corner, or an edge or face between such corners), the
+        /// one nearest to `near`.
+        [[nodiscard]] Vec3 Furthest(Vec3 direction, Vec3 near) const;
         /// How far along `direction` its furthest corner lies.
         [[nodiscard]] float Reach(Vec3 direction) const;
         /// Between the plane of one of its faces and the nearest corner of `other`.
