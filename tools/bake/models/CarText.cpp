@@ -1,6 +1,8 @@
 #include "bake/models/CarText.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 #include "bake/JsonValues.h"
 #include "bake/Steps.h"
@@ -16,6 +18,10 @@ constexpr std::size_t kMinWheels = 4;
 /// Bigger wheels push less for the same torque, so a car is lighter by as much and its strength alone sets its pace.
 constexpr float kMassTimesWheelRadius = 400;
 constexpr float kSkidMarkLift = 0.04f;
+/// The bumper's span: from this far above the lowest tyre's foot, which the springs never bring down to the road,
+/// to this far above the highest tyre.
+constexpr float kBumperClearance = 0.45f;
+constexpr float kBumperTopOverTyres = 0.2f;
 
 struct CarText {
     std::array<int, 3> strength{};
@@ -67,6 +73,26 @@ Vec3 MiddleOfHubs(const PieceNetwork& car, const std::string& file) {
     return sum / static_cast<float>(count);
 }
 
+/// An unseen box round the bricks at the height of the tyres. Cars that touch meet with its upright sides, so that a
+/// low nose cannot slip under a high tail and carry the other car on its back.
+Bounds BumperOf(const PieceNetwork& car, std::span<const Bounds> solids) {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const Piece& piece : car.pieces) {
+        const std::optional<float> radius = WheelRadius(piece);
+        if (!radius) continue;
+        low = std::min(low, piece.pos.y - *radius + kBumperClearance);
+        high = std::max(high, piece.pos.y + *radius + kBumperTopOverTyres);
+    }
+    std::optional<Bounds> around;
+    for (const Bounds& solid : solids) {
+        if (solid.Max().y < low || solid.Min().y > high) continue;
+        if (!around) around = solid;
+        around->Encapsulate(solid);
+    }
+    return Bounds::FromMinMax({around->Min().x, low, around->Min().z}, {around->Max().x, high, around->Max().z});
+}
+
 void SpreadStrength(const std::array<int, 3>& sums, PieceNetwork& car, const std::string& file) {
     const int count = static_cast<int>(car.pieces.size());
     for (int i = 0; i < count; ++i) {
@@ -112,12 +138,13 @@ Json ChildOf(const Piece& piece) {
 }
 
 void BakeCar(const Resource& source) {
-    const auto [car, flame] = BuildCar(source);
+    const auto [car, flame, bumper] = BuildCar(source);
     const PieceNetwork base = BaseOf(car);
     Json root{{"use", "Cars/Driving"},
               {"name", SplitAt(source.path, '/').back()},
               {"with", {{"leftFlame", ToJson(flame * Vec3(-1, 1, 1))}, {"rightFlame", ToJson(flame)}}}};
     root["with"]["mass"] = MassOf(car);
+    root["components"]["BoxCollider"] = {{"center", ToJson(bumper.center)}, {"size", ToJson(bumper.Size())}};
     root["components"]["PreCarInfo"]["pn"] = source.path + "_base";
     for (const Piece& piece : base.pieces) root["children"].push_back(ChildOf(piece));
 
@@ -130,11 +157,15 @@ void BakeCar(const Resource& source) {
 
 BuiltCar BuildCar(const Resource& source) {
     CarText text = ReadCarText(source);
-    PieceNetwork car = BakedModel::Connect(ReadModelText(std::move(text.model))).Whole(source.FileName());
+    const BakedModel baked = BakedModel::Connect(ReadModelText(std::move(text.model)));
+    PieceNetwork car = baked.Whole(source.FileName());
     const Vec3 origin = MiddleOfHubs(car, source.FileName());
     MoveRecords(car, kNoRotation, -origin);
     SpreadStrength(text.strength, car, source.FileName());
-    return {std::move(car), text.rightFlame - origin};
+    std::vector<Bounds> solids = baked.solids;
+    for (Bounds& solid : solids) solid.center -= origin;
+    const Bounds bumper = BumperOf(car, solids);
+    return {std::move(car), text.rightFlame - origin, bumper};
 }
 
 void BakeCars() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Piece.h"
+#include "platform/math/Geometry.h"
 #include "platform/storage/Resources.h"
 
 /// Car text, the assets "PreCar/<name>.car.txt": model text for a car that faces +z about x = 0, whose wheels and frame
@@ -14,6 +15,8 @@ namespace kv::bake {
 struct BuiltCar {
     PieceNetwork record;
     Vec3 rightFlame = kZero;
+    /// Round the bricks at the height of the tyres: the car's template makes it an unseen box collider.
+    Bounds bumper;
 };
 
 /// Throws DataError.
