@@ -12,7 +12,7 @@ namespace kv::bake {
 namespace {
 
 constexpr float kTightestBend = 22;  ///< What a fast player's car can just follow.
-constexpr float kGridDistances[] = {-10, -14, -28, -32};
+constexpr float kGridDistances[] = {-10, -20, -30, -40};
 constexpr float kGridOffset = 5.5f;
 
 Band ReadBand(TextLine& line) {
