@@ -94,7 +94,10 @@ void MeasureFairness() {
     };
     ReportAtLeast("the first car on the first map, wins in ten", wins(0, "acar2"), "", 6);
     ReportAtMost("the first car on the thirteenth map, wins in ten", wins(12, "acar2"), "", 0);
-    ReportAtLeast("the last car on the last map, wins in ten", wins(Ladder::kMaps - 1, "rocket"), "", 6);
+    constexpr int kLastMap = Ladder::kMaps - 1;
+    race.Start(kLastMap);
+    ReportAtLeast("the dearest affordable car on the last map, wins in ten",
+                  wins(kLastMap, RaceScene::DearestCarBefore(kLastMap)), "", 6);
 }
 
 const Measurement simulation("race", MeasureSimulation);

@@ -5,6 +5,8 @@
 
 #include "model/ByteConvert.h"
 #include "model/Piece.h"
+#include "model/PieceNetworkObject.h"
+#include "model/ResourcesManager.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Random.h"
 #include "platform/render/Graphics.h"
@@ -81,6 +83,28 @@ RaceScene::Outcome RaceScene::RunToTheEnd() {
         }
     }
     return outcome;
+}
+
+std::string RaceScene::DearestCarBefore(int map) {
+    int gems = 0;
+    for (int earlier = 0; earlier < map; ++earlier) {
+        MapInfo firstWin = Ladder::Map(earlier);
+        firstWin.wins = 0;
+        gems += Ladder::GetNo1(firstWin);
+    }
+    std::string dearest;
+    int dearestPrice = -1;
+    for (const CareerCar& car : Garage::Cars()) {
+        PieceNetworkObject* model = ResourcesManager::LoadCar_NoVehicle(car.name);
+        KV_ASSERT(model != nullptr);
+        const int price = model->price();
+        model->SelfDestroy();
+        if (price <= gems && price > dearestPrice) {
+            dearest = car.name;
+            dearestPrice = price;
+        }
+    }
+    return dearest;
 }
 
 std::string RaceScene::CarFor(int map) {

@@ -27,6 +27,8 @@ public:
 
     /// The garage's car that is nearest to the map's opponents in strength.
     [[nodiscard]] static std::string CarFor(int map);
+    /// The dearest car of the garage that the gems for winning every map before `map` once can buy. Needs a scene.
+    [[nodiscard]] static std::string DearestCarBefore(int map);
 };
 
 }  // namespace kv
