@@ -125,6 +125,26 @@ TEST_F(RaceCars, AHardHitThrowsTheSlowerCarWhichIsThenPutBackOnTheTrack) {
     }
 }
 
+TEST_F(RaceCars, ALowNoseThatRunsIntoAHighTailCarriesNobody) {
+    for (const char* ahead : {"pickup", "hotrod", "buggy"}) {
+        SCOPED_TRACE(ahead);
+        WheelVehicle& slow = Car(1000, {0, 0, 30}, ahead);
+        WheelVehicle& fast = Car(1500, {3, 0, 0}, "racer");
+        float lifted = 0;
+        float longest = 0;
+        for (double seconds = 0; seconds < 20; seconds += TestEngine::kFrame) {
+            engine.RunFrames(1);
+            const bool either = slow.groundedCount <= 2 || fast.groundedCount <= 2;
+            lifted = either ? lifted + static_cast<float>(TestEngine::kFrame) : 0;
+            longest = std::max(longest, lifted);
+        }
+        EXPECT_TRUE(fast.hitedCar || slow.hitedCar);
+        EXPECT_LT(longest, 1);
+        slow.pno().SelfDestroy();
+        fast.pno().SelfDestroy();
+    }
+}
+
 TEST_F(RaceCars, AMinuteOfCrashesInAPenThrowsNobodyThroughAWallOrTheFloor) {
     constexpr int kHalfWidth = 30;
     for (int along = -kHalfWidth; along <= kHalfWidth; along += 2) {
