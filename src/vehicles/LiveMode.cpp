@@ -1,6 +1,7 @@
 #include "vehicles/LiveMode.h"
 
 #include <algorithm>
+#include <map>
 
 #include "model/PieceNetworkObject.h"
 #include "model/PieceObject.h"
@@ -54,10 +55,22 @@ void LiveMode::Update() {
 
 void LiveMode::AddRotor(PieceNetworkObject& model) {
     if (HasRotor(model)) return;
+    std::map<const SceneObject*, Quat> standing;  ///< Where blades that were stopped go on from.
+    for (const HeliRotorController* rotor : GetAllRotors(model))
+        standing[&rotor->Object()] = rotor->Object().Rotation();
     ParkStopped();
     const RotorHandles rotors = StartRotors(GetRotateables(model));
     model.state = rotors.empty() ? 0 : 1;
-    if (!rotors.empty()) running.push_back({model, model.Object().Add<MovingShadow>(), rotors, RotationsOf(rotors)});
+    if (rotors.empty()) return;
+    // They start parked at the angle they were built at, and the next update turns them back to where they stood.
+    std::vector<Quat> reached;
+    for (const HeliRotorController* rotor : rotors) {
+        const SceneObject& hub = rotor->Object();
+        const auto carrier = standing.find(hub.Parent());
+        reached.push_back(Inverse(carrier != standing.end() ? carrier->second : hub.Parent()->Rotation()) *
+                          standing.at(&hub));
+    }
+    running.push_back({model, model.Object().Add<MovingShadow>(), rotors, RotationsOf(rotors), std::move(reached)});
 }
 
 void LiveMode::RemoveRotor(PieceNetworkObject& model) {

@@ -124,6 +124,9 @@ TEST_F(Flight, ARotorOnItsSideOnlySpinsInPlaceAndStopsWhereItIs) {
     EXPECT_EQ(mill.state, 0);
 
     live.PlayRotor(mill);
+    EXPECT_EQ(mill.state, 1);
+    engine.RunFrames(1);
+    EXPECT_LT(Angle(reached, sails.Rotation()), 10.5f);
     mill.SelfDestroy();
     engine.RunFrames(1);
 }
