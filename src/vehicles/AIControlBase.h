@@ -21,7 +21,6 @@ public:
     void OnTriggerExit(Collider& other) override;
 
     [[nodiscard]] float Vertical() const { return vertical; }
-    [[nodiscard]] float Horizontal() const { return horizontal; }
     /// The zone entered last; null once the car has left it.
     [[nodiscard]] const LimitSpeedTriggerZone* CurrentLimitZone() const { return zone; }
 
