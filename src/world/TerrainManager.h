@@ -33,6 +33,9 @@ struct GridInfo {
 /// The grid of tiles. Cell (x, y) is centred on world (x, 0, y); once the grid is built every cell holds a tile.
 class TerrainManager final : public Component {
 public:
+    /// Its after-update rebuilds the batches after every edit of the frame, the terrain brush's included.
+    static constexpr int kOrder = 40;
+
     [[nodiscard]] static TerrainManager* Instance();
 
     void Describe(Fields& fields) override;

@@ -133,18 +133,34 @@ TEST_F(TerrainTest, ABrickConnectsToStuddedTilesAtAnyHeightAndLoadsBackOntoThem)
     }
 }
 
+/// Makes its edit late in the frame, as the terrain brush does.
+struct LateEditor : Component {
+    void AfterUpdate() override {
+        if (edit) std::exchange(edit, nullptr)();
+    }
+    std::function<void()> edit;
+};
+
 TEST_F(TerrainTest, EveryTileIsDrawnOnceInItsOwnMaterialThroughEditsAndOverflow) {
     TerrainManager& terrain = NewTerrain();
+    LateEditor& late = SceneObject::Create("brush").Add<LateEditor>();
     terrain.maxBatchVertices = 400;
     terrain.NewGrid(Tiles("40 20 2 studs; rect 3 0 4 20 glossy check 1"));
     terrain.StartBatching();
     RandomStream random(5);
     for (int edit = 0; edit < 30; ++edit) {
         const iVector2 center{random.Range(0, 40), random.Range(0, 20)};
-        HeightMap map = Terrain::ExpandRoomList(terrain.GetUniqueRooms(center, 7));
         const auto node = edit % 2 == 0 ? Terrain::KnobM : Terrain::Knob2;
-        for (const iVector2 cell : terrain.ConvertFrom(center, 7)) map[cell].node = node;
-        terrain.AutoGenerate(map);
+        const auto repaint = [&terrain, center, node] {
+            HeightMap map = Terrain::ExpandRoomList(terrain.GetUniqueRooms(center, 7));
+            for (const iVector2 cell : terrain.ConvertFrom(center, 7)) map[cell].node = node;
+            terrain.AutoGenerate(map);
+        };
+        if (edit % 3 == 0) {
+            late.edit = repaint;
+        } else {
+            repaint();
+        }
         engine.RunFrames(1);
 
         std::array<int, 2> undrawn{};
