@@ -64,11 +64,27 @@ TEST_F(TerrainTest, GeneratedTilesMatchTheirCellsAndStayInTheirBlock) {
         const bool raised = cell.x >= 20 && cell.x < 45 && cell.y >= 3 && cell.y < 8;
         EXPECT_EQ(tile.raw().height, raised ? 4 : 2);
         EXPECT_EQ(tile.firstGlobal().x / 32, cell.x / 32);
+        EXPECT_EQ(tile.firstGlobal().y / 32, cell.y / 32);
 
         const float top = Terrain::TopOf(tile.raw().height) + (tile.raw().node == Terrain::Knob1 ? 0.25f : 0);
         EXPECT_NEAR(Physics::Raycast({{cell.x, 9, cell.y}, kDown}, 20)->point.y, top, 1e-4);
         EXPECT_NEAR(tile.boundsAABB().Max().y, top, 1e-4);
     });
+}
+
+TEST_F(TerrainTest, ANewTileRemovesEachTileItOverlapsWholeAndLikeTilesShareOneMesh) {
+    TerrainManager& terrain = NewTerrain();
+    terrain.NewGrid(Tiles("16 16 1 smooth"));
+    const RoomObject& small = terrain.CreateRoomObject({0, 3, 0, Terrain::Knob0, 3, 4});
+    EXPECT_EQ(terrain.GetRoomAt({3, 4}), &small);
+    EXPECT_EQ(terrain.GetRoomAt({0, 0}), nullptr);
+    EXPECT_EQ(terrain.GetRoomAt({15, 15}), nullptr);
+
+    const RoomObject& painted = terrain.CreateRoomObject({0, 3, 7, Terrain::Knob0, 5, 5});
+    const RoomObject& lower = terrain.CreateRoomObject({0, 2, 0, Terrain::Knob0, 6, 6});
+    EXPECT_EQ(painted.baseMesh(), small.baseMesh());
+    EXPECT_NE(lower.baseMesh(), small.baseMesh());
+    EXPECT_NEAR(small.baseMesh()->LocalBounds().Max().y, Terrain::TopOf(3), 1e-4);
 }
 
 TEST_F(TerrainTest, OnlyALargeFamilyAlternates) {
