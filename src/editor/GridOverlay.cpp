@@ -82,7 +82,8 @@ void GridOverlay::AfterUpdate() {
     if (IsPointerOnInterface(*camera)) {
         if (const std::optional<Vec3> center = camera->CenterHit()) Outline(*center);
     } else if (const std::optional<Vec3> point = PointedGround()) {
-        if (Outline(*point) && Input::IsHeld(MouseButton::Left) && !camera->OverlapTerrain(kCameraClearance)) {
+        if (Outline(*point) && Input::IsHeld(MouseButton::Left) && actionState != BrushAction::Default &&
+            !camera->OverlapTerrain(kCameraClearance)) {
             ContinueStroke(*point);
         } else {
             stroke.reset();
