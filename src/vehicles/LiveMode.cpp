@@ -55,7 +55,7 @@ void LiveMode::Update() {
 
 void LiveMode::AddRotor(PieceNetworkObject& model) {
     if (HasRotor(model)) return;
-    std::map<const SceneObject*, Quat> standing;  ///< Where blades that were stopped go on from.
+    std::map<const SceneObject*, Quat> standing;  // where blades that were stopped go on from
     for (const HeliRotorController* rotor : GetAllRotors(model))
         standing[&rotor->Object()] = rotor->Object().Rotation();
     ParkStopped();

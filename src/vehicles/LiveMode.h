@@ -17,7 +17,8 @@ public:
     void OnCreate() override;
     void Update() override;
 
-    /// Nothing happens for a model with no rotor that is free to turn.
+    /// Nothing happens for a model with no rotor that is free to turn. Blades that were stopped go on from where they
+    /// stand.
     void AddRotor(PieceNetworkObject& model);
     /// The blades stay at the angle they have reached, until they are parked.
     void RemoveRotor(PieceNetworkObject& model) override;
