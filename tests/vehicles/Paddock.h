@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/ResourcesManager.h"
 #include "model/UserPrefab.h"
 #include "platform/core/Published.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
@@ -19,7 +21,10 @@
 #include "support/TestEngine.h"
 #include "vehicles/LiveCanvas.h"
 #include "vehicles/LiveMode.h"
+#include "vehicles/PositioningSystem.h"
 #include "vehicles/VehicleTest.h"
+#include "vehicles/WaypointCircuit.h"
+#include "vehicles/WheelVehicle.h"
 
 namespace kv {
 
@@ -84,6 +89,23 @@ protected:
         const Bounds bounds = model.worldBounds();
         model.Object().Move(ground - Vec3(bounds.center.x, bounds.Min().y, bounds.center.z));
         return model;
+    }
+
+    /// The waypoints of a closed race route round a rectangle, 240 long, that comes back to its start along +z.
+    static constexpr const char* kLoop = "[[0, 0, 0], [0, 0, 40], [40, 0, 40], [40, 0, -40], [0, 0, -40], [0, 0, 0]]";
+
+    /// Puts the car on the race's route at each distance from `from` to `to`, a unit a physics step.
+    void Carry(WheelVehicle& car, float from, float to, float height = 0) {
+        const WaypointCircuit& route = PositioningSystem::PositioningAndAiPath();
+        const float step = to > from ? 1.0f : -1.0f;
+        for (float at = from;; at += step) {
+            if (std::abs(to - at) < 1) at = to;
+            const WaypointCircuit::RoutePoint point = route.GetRoutePoint(at);
+            car.SetPosition(point.position + kUp * (car.AllWheels()[0]->radius + height),
+                            LookRotation(point.direction));
+            engine.RunFrames(1, Time::kStep);
+            if (at == to) return;
+        }
     }
 
     static Poses PosesOf(const PieceNetworkObject& model) {
