@@ -24,11 +24,6 @@ constexpr float kRefillSeconds = 2;
 
 ProcessState<int> pendingReward;
 
-int DrawStrength(int mapStrength) {
-    const int spread = mapStrength / 20 + 50;
-    return mapStrength + Random::Range(-spread, spread);
-}
-
 bool HasFinished(const WheelVehicle* car) {
     return PositioningCar::Of(*car).IsFinished();
 }
@@ -59,6 +54,11 @@ bool GameController::RaceIsEnded() {
     return InGameScene() && Instance()->ended;
 }
 
+int GameController::OpponentStrength(int mapStrength) {
+    const int spread = mapStrength / 20 + 50;
+    return mapStrength + Random::Range(-spread, spread);
+}
+
 void GameController::EarnReward(int success) {
     if (*pendingReward != kRewardEarned) *pendingReward = success;
 }
@@ -83,7 +83,7 @@ void GameController::SpawnOpponents() {
     for (std::size_t i = 0; i < count; ++i) {
         WheelVehicle* car = SpawnCar(setup.carNames[i], std::to_string(i), *carPositions[i]);
         if (car == nullptr) continue;
-        car->pno().SetAtts(DrawStrength(setup.lastMap.point));
+        car->pno().SetAtts(OpponentStrength(setup.lastMap.point));
         GiveToComputer(*car);
         opponents.emplace_back(car);
     }

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static bool InGameScene() { return Instance() != nullptr; }
     [[nodiscard]] static bool InPause();
     [[nodiscard]] static bool RaceIsEnded();
+    /// Of one computer car: a draw around the map's strength, wider on the stronger maps.
+    [[nodiscard]] static int OpponentStrength(int mapStrength);
     /// The race takes it up in its next frame: the controls return, and a reward refills the player's boost.
     static void EarnReward(int success);
 
