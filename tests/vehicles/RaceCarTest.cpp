@@ -2,6 +2,7 @@
 
 #include "model/SceneType.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/UiImage.h"
 #include "platform/render/ParticleSystem.h"
@@ -206,6 +207,34 @@ TEST_F(RaceCars, TheCameraFramesEachNewModelAndChasesAHelicopterEvenInTopView) {
     PieceNetworkObject& helicopter = UserModel(1, {40, 0, 0});
     VehicleTest::TestHelicopter(helicopter);
     EXPECT_TRUE(Near(settledOffset(helicopter.Object()), chaseOffset(helicopter, 2), 0.05f));
+}
+
+TEST_F(RaceCars, TheCameraHoldsStillWhenPausedOrClearedAndTwoSwapsGiveTheFirstViewBack) {
+    SceneObject& camera = SceneObject::Create("camera");
+    auto& follower = camera.Add<CameraFollow>();
+    WheelVehicle& car = Car(450);
+    car.rb().kinematic = true;
+    follower.SetFollow(&car.pno());
+    engine.RunFor(4);
+    const Vec3 chase = camera.Position();
+    follower.SwapCamera();
+    follower.SwapCamera();
+    engine.RunFor(4);
+    EXPECT_TRUE(Near(camera.Position(), chase, 0.01f));
+
+    const auto heldWhile = [&](const auto& hold, const auto& release) {
+        const Vec3 position = camera.Position();
+        const Quat rotation = camera.Rotation();
+        hold();
+        car.Object().Move({10, 0, 10});
+        engine.RunFor(1);
+        const bool held = Near(camera.Position(), position, 0) && Near(camera.Rotation(), rotation, 0);
+        release();
+        engine.RunFor(1);
+        return held && !Near(camera.Position(), position, 1);
+    };
+    EXPECT_TRUE(heldWhile([] { Time::SetScale(0); }, [] { Time::SetScale(1); })) << "paused";
+    EXPECT_TRUE(heldWhile([&] { follower.SetFollow(nullptr); }, [&] { follower.SetFollow(&car.pno()); })) << "cleared";
 }
 
 }  // namespace
