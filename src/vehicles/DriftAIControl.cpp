@@ -25,7 +25,7 @@ constexpr float kStuckSpeed = 1;  ///< Kilometres an hour.
 
 void DriftAIControl::OnStart() {
     car = Object().Get<WheelVehicle>();
-    config = WorldLoading::RegimeSettings().aiConfig;
+    config = WorldLoading::RegimeSettings().GetAiConfig();
 }
 
 void DriftAIControl::PhysicsStep() {

@@ -53,8 +53,16 @@ const GameBalance::Settings& B::Settings() {
     return *settings;
 }
 
+const GameBalance::GameSettings& B::GameSettings() {
+    return Settings().gameSettings;
+}
+
+const GameBalance::SoundSettings& B::SoundSettings() {
+    return Settings().soundSettings;
+}
+
 const GameBalance::RegimeSettings& WorldLoading::RegimeSettings() {
-    return B::Settings().gameSettings.DefaultRegimeSettings;
+    return B::GameSettings().DefaultRegimeSettings;
 }
 
 }  // namespace kv

@@ -33,6 +33,7 @@ struct AiConfig {
 
 struct RegimeSettings {
     void Describe(Fields& fields);
+    [[nodiscard]] const AiConfig& GetAiConfig() const { return aiConfig; }
 
     AiConfig aiConfig;
 };
@@ -65,6 +66,8 @@ struct Settings {
 namespace B {
 
 [[nodiscard]] const GameBalance::Settings& Settings();
+[[nodiscard]] const GameBalance::GameSettings& GameSettings();
+[[nodiscard]] const GameBalance::SoundSettings& SoundSettings();
 
 }  // namespace B
 

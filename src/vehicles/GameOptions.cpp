@@ -25,7 +25,7 @@ void SetSoundIsMute(bool mute) {
 }
 
 void UpdateAudioMixer() {
-    const GameBalance::SoundSettings& sound = B::Settings().soundSettings;
+    const GameBalance::SoundSettings& sound = B::SoundSettings();
     const AudioSnapshot& unmuted = GameController::InPause() ? sound.PauseSnapshot : sound.StandartSnapshot;
     AudioMixer::TransitionTo(SoundIsMute() ? sound.MuteSnapshot : unmuted, kBlendSeconds);
 }
