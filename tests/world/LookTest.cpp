@@ -10,6 +10,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
 #include "support/BuildScene.h"
 #include "support/Pixels.h"
@@ -198,6 +199,19 @@ TEST(Look, GroundStudsShowNearByAndDoNotShimmerFarAway) {
     EXPECT_GT(Spread(view.Along({8, kGround, 7.5f}, {8, kGround, 8.5f})), 0.1f);
     view.ShootFrom({8, 120, -150}, {8, 0, 8});
     EXPECT_LT(Spread(view.Along({3, kGround, 3}, {12, kGround, 11})), 0.03f);
+}
+
+TEST(Look, AnOutlineImageEffectPassesItsCamerasFrameThroughItsMaterial) {
+    TestEngine engine(Display::Offscreen, 160, 90);
+    PutAsset("Test/SwapRedAndGreen", "shader",
+             "@include Shaders/FullScreen\nvoid main() { fragColor = texture(_MainTex, uv).grba; }");
+    PutAsset("Test/Swap", "material.json", R"({"shader": "Test/SwapRedAndGreen"})");
+    PutAsset(
+        "Test/Eye", "template.json",
+        R"({"components": {"Camera": {"background": "#ff0000"}, "OutlineImageEffect": {"material": "Test/Swap"}}})");
+    ASSERT_TRUE(Instantiate("Test/Eye"));
+    engine.RunFrames(1);
+    EXPECT_TRUE(Shows(Graphics::ReadScreen().Pixel(80, 45), {0, 1, 0}));
 }
 
 TEST(IsolateCamera, TheLampsFollowTheCamera) {
