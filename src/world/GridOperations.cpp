@@ -9,12 +9,14 @@ namespace kv::Terrain {
 namespace {
 
 constexpr float kClearance = 0.01f;  ///< Keeps a test off what merely stands on the tile or beside it.
+/// From a tile's top to the underside of the step below it, and kClearance more. Written out, as the sum of the two
+/// would round to another float and move the edges between steps.
+constexpr float kFlattenReach = 0.21f;
 
 }  // namespace
 
 std::uint8_t ConvertYposToHeight_FlattenOnly(float ypos) {
-    return static_cast<std::uint8_t>(
-        std::clamp(RoundToInt(std::floor((ypos + (kClearance - kBottom)) / kStep)), 0, 255));
+    return static_cast<std::uint8_t>(std::clamp(RoundToInt(std::floor((ypos + kFlattenReach) / kStep)), 0, 255));
 }
 
 HeightMap ExpandRoomList(const Rooms& tiles) {

@@ -230,7 +230,7 @@ TEST_F(TerrainTest, ABrickBlocksOnlyTheCellsWhoseNewTileWouldCutIntoIt) {
     EXPECT_EQ(freeCells(3), 25 - 8);
     EXPECT_EQ(freeCells(0), 25);
 
-    for (const auto& [y, height] : {std::pair{0.2f, 1}, {0.58f, 1}, {0.6f, 2}, {-0.3f, 0}, {1e9f, 255}}) {
+    for (const auto& [y, height] : {std::pair{0.2f, 1}, {0.19f, 0}, {0.58f, 1}, {0.6f, 2}, {-0.3f, 0}, {1e9f, 255}}) {
         EXPECT_EQ(Terrain::ConvertYposToHeight_FlattenOnly(y), height) << y;
     }
 }
