@@ -240,8 +240,12 @@ TEST_F(TerrainTest, WallsStandOnTheEdgesOfTheGridWhileShown) {
     PutAsset("Test/Walls", "template.json", R"({"components": {"WallEmpty": {"wall": "Terrain/Wall"}}})");
     WallEmpty& walls = *Instantiate("Test/Walls")->Get<WallEmpty>();
     const auto look = [](Vec3 direction) { return Physics::Raycast({{10, 150, 10}, direction}, 100, kAllLayers); };
+    const std::size_t objects = Scene::ObjectCount();
+    walls.SetActive(false);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
     walls.SetActive(true);
     walls.SetActive(true);
+    EXPECT_EQ(Scene::ObjectCount(), objects + 4);
     EXPECT_TRUE(Near(look(kLeft)->point, {-0.5f, 150, 10}));
     EXPECT_TRUE(Near(look(kRight)->point, {47.5f, 150, 10}));
     EXPECT_TRUE(Near(look(kBack)->point, {10, 150, -0.5f}));
