@@ -17,6 +17,7 @@
 #include "world/FrameEffects.h"
 #include "world/IsolateCamera.h"
 #include "world/OutlineCamera.h"
+#include "world/ShadowCamera.h"
 
 namespace kv {
 namespace {
@@ -175,6 +176,10 @@ TEST(Look, TheSelectionAloneGetsAPulsingOutline) {
     brick.SetLayer(Layer::Brick);
     SetCurrentSceneType(SceneType::IsRacing);
     EXPECT_FALSE(isOutlined(17.5f));
+    const std::vector<float> shadows = ShadowCamera::Instance()->Map()->ReadFloats();
+    BuildScene::Spawn({5.5f, 3, 5.5f});
+    view.Shoot();
+    EXPECT_NE(ShadowCamera::Instance()->Map()->ReadFloats(), shadows);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
