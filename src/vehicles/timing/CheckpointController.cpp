@@ -1,5 +1,6 @@
 #include "vehicles/timing/CheckpointController.h"
 
+#include "model/PieceNetworkObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Fields.h"
@@ -37,7 +38,11 @@ void CheckpointController::OnStart() {
             ShowCurrent();
         });
     }
-    if (const WheelVehicle* player = WheelVehicle::PlayerCar()) arrow->Object().SetParentKeepLocal(&player->Object());
+    if (const WheelVehicle* player = WheelVehicle::PlayerCar()) {
+        SceneObject& pointer = arrow->Object();
+        pointer.SetParentKeepLocal(&player->Object());
+        pointer.SetLocalPosition(pointer.LocalPosition() + kUp * player->pno().localBounds().Max().y);
+    }
     ShowCurrent();
 }
 

@@ -29,8 +29,8 @@ private:
     float damping = 6;  ///< The share of the remaining turn that it takes in a second.
 };
 
-/// Shows a chain of checkpoints one at a time. Its arrow rides on the player's car, at its authored place, and points
-/// to the next one.
+/// Shows a chain of checkpoints one at a time. Its arrow rides on the player's car, at its authored place above the
+/// car's top, and points to the next one.
 ///
 ///     "CheckpointController": {"CheckpointsList": ["gate0", "gate1"], "Arrow": "arrow"}
 class CheckpointController final : public Component {

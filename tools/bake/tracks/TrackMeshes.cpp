@@ -1,6 +1,7 @@
 #include "bake/tracks/TrackMeshes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "bake/bricks/ColorNames.h"
 #include "bake/tracks/Track.h"
@@ -84,12 +85,18 @@ void AddStartingBox(MeshBuilder& builder) {
     for (const float x : {-kHalf, kHalf - kStroke}) AddPatch(builder, {x, kFront / 2}, {x + kStroke, kFront});
 }
 
-void AddChevron(MeshBuilder& builder, float halfWidth, float stroke) {
+using Quad = std::array<Vec3, 4>;
+
+/// The two arms of a flat arrowhead that points along z, with its tip at the origin, clockwise as seen from above.
+std::array<Quad, 2> ChevronArms(float halfWidth, float stroke) {
     const Vec3 back = kBack * stroke;
     const Vec3 left{-halfWidth, 0, -halfWidth * 0.7f};
     const Vec3 right{halfWidth, 0, left.z};
-    builder.Quad(left + back, left, kZero, back, MeshBuilder::kNoSeams);
-    builder.Quad(back, kZero, right, right + back, MeshBuilder::kNoSeams);
+    return {Quad{left + back, left, kZero, back}, Quad{back, kZero, right, right + back}};
+}
+
+void AddChevron(MeshBuilder& builder, float halfWidth, float stroke) {
+    for (const auto& [a, b, c, d] : ChevronArms(halfWidth, stroke)) builder.Quad(a, b, c, d, MeshBuilder::kNoSeams);
 }
 
 void AddMarks(MeshBuilder& builder, const Track& track, Vec3 lift) {
@@ -141,9 +148,22 @@ Mesh GateMesh() {
 }
 
 Mesh PointerMesh() {
+    constexpr float kThickness = 0.6f;
+    constexpr float kLean = 50;  ///< Degrees that its tip rises, toward a chase camera that sees it nearly edge on.
+    constexpr Vec3 kRise = kUp * kThickness;
     MeshBuilder builder;
     builder.color = Paint("yellow");
-    AddChevron(builder, 1.1f, 0.9f);
+    builder.transform = PoseMatrix(kZero, Euler(-kLean, 0, 0));
+    for (const auto& [a, b, c, d] : ChevronArms(1.6f, 1.1f)) {
+        builder.Quad(a + kRise, b + kRise, c + kRise, d + kRise);
+        builder.Quad(d, c, b, a);
+        const Quad arm{a, b, c, d};
+        for (std::size_t i = 0; i < arm.size(); ++i) {
+            const Vec3 from = arm[i];
+            const Vec3 to = arm[(i + 1) % arm.size()];
+            builder.Quad(from, from + kRise, to + kRise, to);
+        }
+    }
     return builder.Build();
 }
 
