@@ -1,0 +1,65 @@
+#include "model/SceneType.h"
+#include "platform/scene/Template.h"
+#include "vehicles/Paddock.h"
+#include "vehicles/WheelVehicle.h"
+#include "vehicles/timing/GhostRun.h"
+
+namespace kv {
+namespace {
+
+using VehicleBehaviour::GhostRun;
+
+/// A circuit of two checkpoints, the first listed again as the last, that times every car.
+class Checkpoints : public Paddock {
+protected:
+    static constexpr Vec3 kAway{0, 0, -100};
+
+    Checkpoints() {
+        SetCurrentSceneType(SceneType::IsRacing);
+        PutAsset("Test/Timed", "template.json", R"({"name": "timing",
+            "components": {"RaceTrackCheckpointsManager": {"checkPoints": ["cp0", "cp1", "cp0"]}},
+            "children": [
+              {"name": "cp0", "position": [0, 2, 0], "components": {
+                "BoxCollider": {"size": [28, 16, 2], "isTrigger": true}, "CheckPointEvent": {"cpManager": "timing"}}},
+              {"name": "cp1", "position": [0, 2, 100], "components": {
+                "BoxCollider": {"size": [28, 16, 2], "isTrigger": true}, "CheckPointEvent": {"cpManager": "timing"}}}
+            ]})");
+        Instantiate("Test/Timed");
+        car.Object().name = "racer";
+    }
+
+    /// Puts the car into a checkpoint and out again, a second later.
+    void Pass(float z) {
+        engine.RunFor(1);
+        car.SetPosition({0, car.AllWheels()[0]->radius, z}, kNoRotation);
+        engine.RunFrames(3);
+        car.SetPosition(kAway, kNoRotation);
+        engine.RunFrames(3);
+    }
+
+    WheelVehicle& car = *ResourcesManager::LoadRaceCar("acar2", std::nullopt)->Object().Get<WheelVehicle>();
+};
+
+TEST_F(Checkpoints, ARunInOrderIsSavedUnderTheCarsNameAndEveryPassOfTheStartBeginsTheNext) {
+    car.SetPosition(kAway, kNoRotation);
+    Pass(100);  // before the start: nothing
+    Pass(0);
+    Pass(0);  // the start again, before the second checkpoint: the run goes on
+    EXPECT_EQ(GhostRun::Load("racer"), std::nullopt);
+
+    Pass(100);
+    Pass(0);
+    const std::optional<GhostRun> first = GhostRun::Load("racer");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NEAR(first->duration, 3.6f, 0.1f);
+    EXPECT_EQ(first->freq, 10);
+
+    Pass(100);
+    Pass(0);
+    const std::optional<GhostRun> second = GhostRun::Load("racer");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NEAR(second->duration, 2.4f, 0.1f);
+}
+
+}  // namespace
+}  // namespace kv
