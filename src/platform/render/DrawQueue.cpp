@@ -15,7 +15,8 @@ DrawQueue::DrawQueue(GpuDevice& device, std::span<const RenderList::Visible> vis
             const Material* material =
                 renderer.materials[std::min<std::size_t>(i, renderer.materials.size() - 1)].get();
             if (!material || !material->shader) continue;
-            const Look look{renderer.mesh.get(), material, overrides, i, item.studDetail};
+            const int pass = item.small ? material->shader->SmallPass() : 0;
+            const Look look{renderer.mesh.get(), material, overrides, i, item.studDetail, pass};
             if (material->shader->Queue() < Shader::kTransparentQueue) {
                 AddOpaque(look, item.rows);
             } else {
@@ -30,7 +31,8 @@ DrawQueue::DrawQueue(GpuDevice& device, std::span<const RenderList::Visible> vis
 
 std::size_t DrawQueue::LookHash::operator()(const Look& look) const {
     const std::hash<const void*> hash;
-    return hash(look.mesh) * 31 + hash(look.material) + hash(look.overrides) + look.subMesh * 8 + look.studDetail;
+    return hash(look.mesh) * 31 + hash(look.material) + hash(look.overrides) + look.subMesh * 8 + look.studDetail +
+           look.pass * 64;
 }
 
 void DrawQueue::AddOpaque(const Look& look, const InstanceRows* rows) {
@@ -70,7 +72,7 @@ void DrawQueue::OrderBatches() {
 void DrawQueue::Draw(std::size_t from, std::size_t to) const {
     for (const Batch* batch : std::span(order).subspan(from, to - from)) {
         const Look& look = batch->look;
-        if (!device.Use(*look.material, 0, look.overrides)) continue;
+        if (!device.Use(*look.material, look.pass, look.overrides)) continue;
         device.DrawInstances(*look.mesh, look.subMesh, look.studDetail, batch->first, batch->count);
     }
 }

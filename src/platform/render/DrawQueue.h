@@ -26,6 +26,7 @@ private:
         const Properties* overrides;
         std::uint32_t subMesh;
         int studDetail;
+        int pass;
 
         bool operator==(const Look&) const = default;
     };

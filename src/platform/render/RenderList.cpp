@@ -20,11 +20,18 @@ float FirstStudRadius(const Mesh& mesh) {
     return 0;
 }
 
-int StudDetail(const View& view, const Bounds& bounds, float studRadius) {
-    if (studRadius == 0) return StudShape::kHidden;
+/// Below this, faces are small enough for what shaders work out at their corners to hold across them.
+constexpr float kSmallPixels = 48;
+
+/// World units a pixel at the renderer's typical distance.
+float TypicalPixelSize(const View& view, const Bounds& bounds, float studRadius) {
     // Half-way between the nearest point and the centre, or a wide mesh would be too fine nearly everywhere.
     const Vec3 typical = (bounds.ClosestPoint(view.position) + bounds.center) * 0.5f;
-    return StudShape::DetailFor(studRadius / view.PixelSizeAt(std::max(Distance(typical, view.position), studRadius)));
+    return view.PixelSizeAt(std::max(Distance(typical, view.position), studRadius));
+}
+
+int StudDetail(float pixelSize, float studRadius) {
+    return studRadius == 0 ? StudShape::kHidden : StudShape::DetailFor(studRadius / pixelSize);
 }
 
 }  // namespace
@@ -59,8 +66,10 @@ const std::vector<RenderList::Visible>& RenderList::Cull(const View& view) {
         if (!renderer.mesh || renderer.materials.empty()) continue;
         if (entry.meshRevision != renderer.mesh->Revision()) Refresh(entry);
         if (!view.MaySee(entry.bounds)) continue;
+        const float pixelSize = TypicalPixelSize(view, entry.bounds, entry.studRadius);
+        const bool small = Length(entry.bounds.Size()) < kSmallPixels * pixelSize;
         visible.push_back({&renderer, &entry.rows, view.DepthOf(entry.bounds.center),
-                           StudDetail(view, entry.bounds, entry.studRadius)});
+                           StudDetail(pixelSize, entry.studRadius), small});
     }
     SortByDepth();
     return visible;

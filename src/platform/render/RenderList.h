@@ -17,6 +17,7 @@ public:
         const InstanceRows* rows;
         float depth;  ///< Of the centre, ahead of the camera.
         int studDetail;
+        bool small;  ///< It spans few pixels.
     };
 
     [[nodiscard]] static RenderList& Instance();

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] std::vector<ShaderPass> Passes() const { return passes.empty() ? std::vector{shared} : passes; }
 
     int queue = Shader::kOpaqueQueue;
+    int smallPass = 0;
 
 private:
     enum class Stage { Both, Vertex, Fragment };
@@ -59,6 +60,7 @@ private:
         if (directive == "@depthwrite") return ReadSwitch(value, Current().depthWrite);
         if (directive == "@cull") return ReadSwitch(value, Current().cullBack);
         if (directive == "@bits") return ReadSwitch(value, Current().writesBits);
+        if (directive == "@small") return MarkSmallPass(value);
         if (directive == "@pass") passes.push_back(shared);
         stage = directive == "@vertex" ? Stage::Vertex : directive == "@fragment" ? Stage::Fragment : Stage::Both;
         return directive == "@pass" || directive == "@both" || stage != Stage::Both;
@@ -69,6 +71,11 @@ private:
         if (!file || includeDepth > kMaxIncludeDepth) return false;
         Read(*file, includeDepth);
         return true;
+    }
+
+    bool MarkSmallPass(std::string_view value) {
+        smallPass = static_cast<int>(passes.size()) - 1;
+        return value.empty() && smallPass >= 0;
     }
 
     static bool ReadSwitch(std::string_view text, bool& value) {
@@ -98,6 +105,7 @@ std::shared_ptr<Shader> Shader::Decode(const Resource& resource) {
     auto shader = std::make_shared<Shader>();
     shader->name = resource.path;
     shader->queue = reader.queue;
+    shader->smallPass = reader.smallPass;
     shader->passes = reader.Passes();
     return shader;
 }

@@ -38,6 +38,7 @@ struct ShaderPass {
 ///     @fragment
 ///     ...
 ///     @pass                       what stands before the first one is shared by all passes
+///     @small                      renderers draw with this pass what covers few pixels, and with the first the rest
 ///
 /// A vertex stage is given aPosition, aNormal, aUv, aColor, aEdges, WorldPosition(), WorldNormal() and the uniforms
 /// _ViewProjection, _CameraPosition and _PixelSize (world units a pixel at clip w = 1). A fragment stage writes
@@ -52,12 +53,15 @@ public:
     /// Its resource path.
     [[nodiscard]] const std::string& Name() const { return name; }
     [[nodiscard]] int Queue() const { return queue; }
-    /// At least one. Renderers draw with the first.
+    /// At least one. Renderers draw with the first, or with the small pass.
     [[nodiscard]] const std::vector<ShaderPass>& Passes() const { return passes; }
+    /// The pass that renderers draw with where they are small on screen.
+    [[nodiscard]] int SmallPass() const { return smallPass; }
 
 private:
     std::string name;
     int queue = kOpaqueQueue;
+    int smallPass = 0;
     std::vector<ShaderPass> passes;
 };
 

@@ -131,6 +131,25 @@ TEST(Drawing, StudsGetCheaperWithDistance) {
     }
 }
 
+TEST(Drawing, WhatCoversFewPixelsTakesTheSmallPass) {
+    Studio studio;
+    PutAsset("Sized", "shader", R"(@vertex
+void main() { gl_Position = _ViewProjection * vec4(WorldPosition(), 1.0); }
+@pass
+@fragment
+void main() { fragColor = vec4(1.0, 0.0, 0.0, 1.0); }
+@pass
+@small
+@fragment
+void main() { fragColor = vec4(0.0, 1.0, 0.0, 1.0); })");
+    MeshRenderer& box = Studio::AddBox(kZero, kRed);
+    box.materials = {std::make_shared<Material>(Resources::Load<Shader>("Sized"))};
+    for (const auto& [distance, color] : {std::pair{3.0f, kRed}, {40.0f, kGreen}, {2.0f, kRed}}) {
+        box.Object().SetPosition({0, 0, distance});
+        EXPECT_TRUE(Shows(studio.See({0, 0, distance}), color)) << distance;
+    }
+}
+
 TEST(Drawing, LinesThenEffectsThenTheOverlay) {
     struct SwapRedAndGreen : ImageEffect {
         void Apply(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override {
@@ -184,10 +203,12 @@ TEST(Drawing, EveryShaderOfTheGameCompiles) {
     const LogCapture log;
     PutAsset("Broken", "shader", "@vertex\nvoid main() { nonsense; }");
     PutAsset("Unknown", "shader", "\n@blend sideways");
+    PutAsset("Unpassed", "shader", "@small");
     Graphics::Blit(*Texture::White(), &target, Material(Resources::Load<Shader>("Broken")));
     EXPECT_TRUE(log.Contains("\"Broken\" does not compile"));
     EXPECT_FALSE(Resources::Load<Shader>("Unknown"));
     EXPECT_TRUE(log.Contains("Unknown.shader:2"));
+    EXPECT_FALSE(Resources::Load<Shader>("Unpassed"));
 }
 
 TEST(Camera, PointsRaysAndTheProjectionAgree) {
