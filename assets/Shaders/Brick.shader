@@ -1,1 +1,6 @@
+@pass
+@include Shaders/Plastic
+@pass
+@small
+#define SMALL
 @include Shaders/Plastic

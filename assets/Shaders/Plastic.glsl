@@ -1,9 +1,11 @@
 // Glossy plastic. Whatever is even across a flat face is worked out at the vertices.
 // Define GLASS for the see-through kind, FACETS to make that sparkle, DECAL for a picture on one face, GROUND for
-// terrain, STUDS for its studded tops and RIPPLES for water and ice.
+// terrain, STUDS for its studded tops and RIPPLES for water and ice. Define SMALL (not with GLASS) where faces cover few
+// pixels: the shadow and the highlight are then worked out at the vertices too.
 flat varying vec4 paint;   // The colour, and 1 over its strongest channel.
 flat varying vec4 finish;  // The gloss, the seams' strength, their width, and the least opacity.
-varying vec4 mirror;       // The reflected line of sight (see ToLampSpace), and the light that is not the sun's.
+varying vec4 mirror;       // The reflected line of sight (see ToLampSpace), or the highlight if SMALL; the light
+                           // that is not the sun's.
 varying vec4 edges;
 #ifdef RIPPLES
 varying vec2 place;
@@ -12,6 +14,28 @@ varying vec2 place;
 varying vec3 decalPoint;  // The picture's uv, and whether it may lie here.
 #endif
 @include Shaders/Shadows
+
+@both
+float Saturate(float value) { return clamp(value, 0.0, 1.0); }
+
+float Lobe(float alignment, float tightness) {
+    float lobe = Saturate((alignment - 1.0) * tightness + 1.0);
+    lobe *= lobe;
+    return lobe * lobe;
+}
+
+// A spot from the camera's lamp, a tall streak beside it for upright curves, and the glow of the sky ahead on tops.
+float Highlight(vec3 reflected) {
+    float glow = 0.16 * Lobe(dot(reflected, vec3(0.45, 0.61, -0.65)), 1.3);
+#ifdef GROUND
+    return glow;
+#else
+    vec2 level = reflected.xz * inversesqrt(dot(reflected.xz, reflected.xz) + 0.02);
+    float spot = Lobe(0.7071 * (reflected.y + reflected.z), 4.0);
+    float streak = Lobe(dot(level, vec2(0.8, 0.6)), 2.0) * Saturate(1.0 - 3.0 * reflected.y);
+    return 0.55 * spot + 0.2 * streak + glow;
+#endif
+}
 
 @vertex
 uniform vec4 _LightTop, _LightBack, _Upward;
@@ -54,7 +78,12 @@ void main() {
     vec3 color = BaseColor();
     paint = vec4(color, 1.0 / max(max(color.r, color.g), max(color.b, 0.01)));
     finish = vec4(_Gloss, _Seam * (1.0 - _Outline), kSeamWidth * (1.0 + 4.0 * _Bold), _GlassOff);
-    mirror = vec4(ToLampSpace(reflect(position - _CameraPosition, normal)), FillLight(position, normal));
+    vec3 reflected = ToLampSpace(reflect(position - _CameraPosition, normal));
+#ifdef SMALL
+    mirror = vec4(Highlight(normalize(reflected)), 0.0, 0.0, FillLight(position, normal));
+#else
+    mirror = vec4(reflected, FillLight(position, normal));
+#endif
     edges = aEdges;
 #ifdef STUDS
     PlaceStuds(position);
@@ -82,31 +111,15 @@ const vec3 kSunColor = vec3(0.40, 0.37, 0.29);
 const vec3 kSkyLight = vec3(0.0, 0.015, 0.05);
 const float kBevelWidth = 0.075;
 
-float Saturate(float value) { return clamp(value, 0.0, 1.0); }
-
-float Lobe(float alignment, float tightness) {
-    float lobe = Saturate((alignment - 1.0) * tightness + 1.0);
-    lobe *= lobe;
-    return lobe * lobe;
-}
-
-// A spot from the camera's lamp, a tall streak beside it for upright curves, and the glow of the sky ahead on tops.
-float Highlight(vec3 reflected) {
-    float glow = 0.16 * Lobe(dot(reflected, vec3(0.45, 0.61, -0.65)), 1.3);
-#ifdef GROUND
-    return glow;
-#else
-    vec2 level = reflected.xz * inversesqrt(dot(reflected.xz, reflected.xz) + 0.02);
-    float spot = Lobe(0.7071 * (reflected.y + reflected.z), 4.0);
-    float streak = Lobe(dot(level, vec2(0.8, 0.6)), 2.0) * Saturate(1.0 - 3.0 * reflected.y);
-    return 0.55 * spot + 0.2 * streak + glow;
-#endif
-}
-
 void main() {
     float sun = Sunlight();
     float direct = sun * SunFacing();
+#ifdef SMALL
+    float highlight = mirror.x;
+#else
     vec3 reflected = normalize(mirror.xyz);
+    float highlight = Highlight(reflected);
+#endif
     vec4 color = vec4(paint.rgb, 1.0);
     vec3 hue = paint.rgb * paint.a;
 
@@ -115,7 +128,7 @@ void main() {
     float perPixel = 1.0 / (fwidth(toEdge) + 1e-4);
     float seam = Saturate((finish.z - toEdge) * perPixel + 0.8) * Saturate(0.25 + 1.5 * finish.z * perPixel) * finish.y;
     float bevel = Saturate(1.0 - toEdge / kBevelWidth);
-    float shine = (Highlight(reflected) * (0.4 + 0.6 * sun) + bevel * finish.y * (0.17 + 0.7 * direct)) * finish.x;
+    float shine = (highlight * (0.4 + 0.6 * sun) + bevel * finish.y * (0.17 + 0.7 * direct)) * finish.x;
     vec3 light = mirror.w * kFillTint + direct * kSunColor;
 
 #ifdef STUDS
