@@ -84,7 +84,8 @@ private:
     /// The pairs of studs that hold the upper half of the block on the lower.
     [[nodiscard]] std::vector<NodePair> Waist() const {
         const float bottom = model->worldBounds().Min().y;
-        const float middle = bottom + std::ssize(model->pieceList()) / kCourse / 2 * kBrickHeight;
+        const auto lowerCourses = std::ssize(model->pieceList()) / kCourse / 2;
+        const float middle = bottom + static_cast<float>(lowerCourses) * kBrickHeight;
         std::vector<NodePair> pairs;
         for (const PieceObject* brick : model->pieceList()) {
             for (const ConnectionFaceDefine& connection : brick->Connections()) {

@@ -13,8 +13,10 @@ constexpr Vec3 kBrick{4, 1.45f, 2};
 /// A block of bricks, `side` by `side` and as high as `count` needs.
 std::vector<Vec3> StackBricks(int count, int side, Vec3 corner, SceneObject* parent = nullptr) {
     std::vector<Vec3> places;
+    places.reserve(count);
     for (int i = 0; i < count; ++i) {
-        places.push_back(corner + Vec3(i % side * 4, i / (side * side) * 1.2f, i / side % side * 2));
+        const int layer = i / (side * side);
+        places.push_back(corner + Vec3(i % side * 4, static_cast<float>(layer) * 1.2f, i / side % side * 2));
         MakeBox(places.back(), kBrick, kNoRotation, parent);
     }
     return places;

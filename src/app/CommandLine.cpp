@@ -49,17 +49,24 @@ void AddGameOptions(CLI::App& commandLine, Options& options) {
     })->check(CLI::IsMember({"local", "off"}));
 }
 
-int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& program) {
+int RunProgram(const ProgramDescription& description, int argc, char** argv, const std::function<int()>& program) {
     try {
-        commandLine.parse(argc, argv);
+        CLI::App commandLine(description.summary, description.name);
+        description.addOptions(commandLine);
+        try {
+            commandLine.parse(argc, argv);
+        } catch (const CLI::Success& help) {
+            return commandLine.exit(help);
+        }
         return program();
-    } catch (const CLI::Success& help) {
-        return commandLine.exit(help);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", commandLine.get_name(), error.what());
+        fmt::print(stderr, "{}: {} (see --help)\n", description.name, error.what());
         return kBadUsage;
     } catch (const StartupError& error) {
-        fmt::print(stderr, "{}: {}\n", commandLine.get_name(), error.what());
+        fmt::print(stderr, "{}: {}\n", description.name, error.what());
+        return kStartFailed;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: stopped: {}\n", description.name, error.what());
         return kStartFailed;
     }
 }

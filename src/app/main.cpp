@@ -6,12 +6,17 @@
 
 int main(int argc, char** argv) {
     kv::Options options;
-    options.engine.seed = std::random_device()();
-    options.engine.display = kv::Display::Window;
-    CLI::App commandLine("Build with toy bricks, then drive, fly and race what you built.", "korvalin");
-    kv::AddGameOptions(commandLine, options);
-
-    return kv::RunProgram(commandLine, argc, argv, [&] {
+    const kv::ProgramDescription description{
+        .name = "korvalin",
+        .summary = "Build with toy bricks, then drive, fly and race what you built.",
+        .addOptions =
+            [&](CLI::App& commandLine) {
+                options.engine.seed = std::random_device()();
+                options.engine.display = kv::Display::Window;
+                kv::AddGameOptions(commandLine, options);
+            },
+    };
+    return kv::RunProgram(description, argc, argv, [&] {
         kv::Game(options).Run();
         return EXIT_SUCCESS;
     });

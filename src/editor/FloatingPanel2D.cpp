@@ -136,6 +136,7 @@ void FloatingPanel2D::ShowMarkers(float scaleFactor) {
     std::vector<ConnectionNodeDefine>& candidates = found->connectListMM;
     const Camera& camera = GameManager::Camera()->GetCamera();
     std::vector<Vec2> points;
+    points.reserve(candidates.size());
     for (const ConnectionNodeDefine& candidate : candidates) {
         points.push_back(Vec2(camera.WorldToScreen(candidate.nodeA->worldPosition())) / scaleFactor);
     }

@@ -127,10 +127,11 @@ void SlotSession::Save(int slot, WriteQueue::Completion done) {
 
     SaveLoadGame::SetDirty(false);
     saving = {slot, std::move(continued), scene.scoreTerrain, scene.scoreConnect};
-    WriteQueue::Add(std::move(changes), [manager = Handle(ActionManager::Instance()), done](bool written) {
-        if (manager) manager->Session().OnSaved(written);
-        done(written);
-    });
+    WriteQueue::Add(std::move(changes),
+                    [manager = Handle(ActionManager::Instance()), done = std::move(done)](bool written) {
+                        if (manager) manager->Session().OnSaved(written);
+                        done(written);
+                    });
 }
 
 void SlotSession::OnSaved(bool written) {

@@ -134,7 +134,9 @@ SceneObject& PieceObject::root() const {
 }
 
 PieceObject& PieceObject::First() {
-    return model != nullptr ? *model->First() : *this;
+    // A model lists every brick that names it, so it is never empty while this one is in it.
+    PieceObject* first = model != nullptr ? model->First() : nullptr;
+    return first != nullptr ? *first : *this;
 }
 
 Bricks PieceObject::Group() {

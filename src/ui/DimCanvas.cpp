@@ -65,9 +65,10 @@ void DimCanvas::Wakeup(float seconds) {
 Routine DimCanvas::Leave(std::string name) {
     Scene::LoadHeld(std::move(name));
     const float startAlpha = img->color.a;  // a scene that was never shown stays black
-    for (float time = 0; time < kTransitionTime; time += Time::UnscaledDelta()) {
+    for (float time = 0; time < kTransitionTime;) {
         SetAlpha(std::max(startAlpha, animationCurve.Evaluate(time / kTransitionTime)));
         co_await NextFrame();
+        time += Time::UnscaledDelta();
     }
     Sleep();
     while (Scene::LoadProgress() < kLoadedEnough) co_await NextFrame();
@@ -75,9 +76,10 @@ Routine DimCanvas::Leave(std::string name) {
 }
 
 Routine DimCanvas::Brighten(float seconds) {
-    for (float time = 0; time < seconds; time += Time::UnscaledDelta()) {
+    for (float time = 0; time < seconds;) {
         SetAlpha(1 - animationCurve.Evaluate(time / seconds));
         co_await NextFrame();
+        time += Time::UnscaledDelta();
     }
     SetAlpha(0);
     Object().SetActive(false);

@@ -76,7 +76,7 @@ void CameraFollow::ApplyOffset() {
     if (!followed) return;
 
     const Vec3 size = followed->worldBounds().Size();
-    localAim = fromTop ? car->CalcLocalHead(kTopLead) : kZero;
+    localAim = fromTop && car != nullptr ? car->CalcLocalHead(kTopLead) : kZero;
     offset = fromTop ? Length(size) + topdown : ChaseDistance(size);
     ShaderGlobals().SetFloat("_Bold", fromTop ? 0 : kChaseBold);
 }

@@ -12,9 +12,9 @@ namespace kv {
 class ReplaceMaterial {
 public:
     /// A null material leaves the renderer its own.
-    ReplaceMaterial(MeshRenderer& renderer, std::shared_ptr<Material> material, int layer)
+    ReplaceMaterial(MeshRenderer& renderer, const std::shared_ptr<Material>& material, int layer)
         : renderer(renderer), own(renderer.materials), lent(renderer.Object(), layer) {
-        if (material) renderer.materials.assign(1, std::move(material));
+        if (material) renderer.materials.assign(1, material);
     }
     ~ReplaceMaterial() { renderer.materials = std::move(own); }
     ReplaceMaterial(const ReplaceMaterial&) = delete;

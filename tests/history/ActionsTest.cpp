@@ -122,24 +122,25 @@ TEST_F(Actions, RecordsThatDoNotFitAreSkippedBothWays) {
 
     std::vector<std::unique_ptr<BaseAction>> misfits;
     misfits.push_back(BaseAction::LoadFromBytes(reader));
-    for (const std::string& hex : std::vector<std::string>{
-             "05 02000000" + origin + origin + "02000000" + upright + upright,
-             "05 01000000" + origin + "00000000",
-             "0a" + origin + origin + "00000000",
-             "03 0000007f 00000000 00000000",
-             "06 01000000 01 ff7f 0000",
-             "06 01000000 00 01000000",
-             "07 00",
-             "07 01",
-             "08 01000000 09000000 00 00 0000 0000",
-             "08 01000000 ffffffff 63 00 0000 0000",
-             "09 01000000 ffffffff 01 00 0000 ff7f",
-             "0c 02000000 01000000 09000000",
-             "0c 00000000",
-             "0e 00000080 00000000 03",
-             "0e 14000000 14000000 ff",
-             "0d 14000000 14000000 03 00",
-         }) {
+    const std::vector<std::string> records{
+        "05 02000000" + origin + origin + "02000000" + upright + upright,
+        "05 01000000" + origin + "00000000",
+        "0a" + origin + origin + "00000000",
+        "03 0000007f 00000000 00000000",
+        "06 01000000 01 ff7f 0000",
+        "06 01000000 00 01000000",
+        "07 00",
+        "07 01",
+        "08 01000000 09000000 00 00 0000 0000",
+        "08 01000000 ffffffff 63 00 0000 0000",
+        "09 01000000 ffffffff 01 00 0000 ff7f",
+        "0c 02000000 01000000 09000000",
+        "0c 00000000",
+        "0e 00000080 00000000 03",
+        "0e 14000000 14000000 ff",
+        "0d 14000000 14000000 03 00",
+    };
+    for (const std::string& hex : records) {
         ASSERT_NE(misfits.emplace_back(FromHex(hex)), nullptr) << hex;
     }
     for (const auto& action : misfits) {

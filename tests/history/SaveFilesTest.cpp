@@ -246,9 +246,11 @@ TEST_F(SaveFiles, AProcessKilledWhileSavingLeavesASlotThatLoadsAndReplays) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         // The id count stays the same, so only the order of the writes keeps scene and replay in step.
-        while (child == 0) {
-            Replay::SetColorAction::Push((GameManager::SelectedPiece()->ColorId() + 1) % 20);
-            BuildScene::Save(1);
+        if (child == 0) {
+            for (;;) {
+                Replay::SetColorAction::Push((GameManager::SelectedPiece()->ColorId() + 1) % 20);
+                BuildScene::Save(1);
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 60'000)));
         kill(child, SIGKILL);

@@ -69,7 +69,7 @@ TEST(Helpers, ADecalTakesTheFreeFaceMostTowardsTheCameraAndKeepsThePicturesShape
 
     // A box on the front face twice as wide as high and a square picture: it fills the height.
     DecalInfo wide;
-    wide.bounds.assign(6, Bounds(Vec3(0), Vec3(2, 1, 0.5f)));
+    wide.bounds.assign(6, Bounds{Vec3(0), Vec3(2, 1, 0.5f)});
     const DecalProjection fit = *wide.Project({.z = 4, .y = 3}, 1);
     EXPECT_TRUE(Near(Vec3(fit.scale, 0), Vec3(0.5f, 0.5f, 0)));
     EXPECT_TRUE(Near(Vec3(fit.offset, 0), Vec3(0.5f, 0.5f, 0)));

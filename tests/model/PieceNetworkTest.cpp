@@ -116,7 +116,7 @@ TEST(PieceNetwork, ARaceCarWhoseFileDoesNotFitOrCannotBeReadIsTheBuiltInOneAndTh
     const LogCapture log;
     const auto raced = [](const std::optional<PieceNetwork>& edit) {
         PieceNetworkObject& car = *ResourcesManager::LoadRaceCar("acar2", edit);
-        const Bytes bytes = ByteConvert::GetBytes(car.Clone());
+        Bytes bytes = ByteConvert::GetBytes(car.Clone());
         car.SelfDestroy();
         return bytes;
     };

@@ -166,7 +166,7 @@ TEST(BrickCatalogue, NoStudOfAFloorBlocksAnUnderside) {
 TEST(BrickCatalogue, StudsShowWhereTheNodesAreAndOnlyTheyLeaveTheKnoblessMesh) {
     const TestEngine engine;
     ForEveryType([](const BrickType& type, PieceObject& brick) {
-        const std::shared_ptr<Mesh> mesh = brick.baseMesh();
+        const std::shared_ptr<Mesh>& mesh = brick.baseMesh();
         int knobs = 0;
         for (const FaceObject* face : brick.Faces()) {
             for (const NodePreDefine& node : face->Nodes()) {

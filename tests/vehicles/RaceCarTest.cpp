@@ -133,7 +133,7 @@ TEST_F(RaceCars, ALowNoseThatRunsIntoAHighTailCarriesNobody) {
         WheelVehicle& fast = Car(1500, {3, 0, 0}, "racer");
         float lifted = 0;
         float longest = 0;
-        for (double seconds = 0; seconds < 20; seconds += TestEngine::kFrame) {
+        for (int frame = 0; frame < static_cast<int>(20 / TestEngine::kFrame); ++frame) {
             engine.RunFrames(1);
             const bool either = slow.groundedCount <= 2 || fast.groundedCount <= 2;
             lifted = either ? lifted + static_cast<float>(TestEngine::kFrame) : 0;

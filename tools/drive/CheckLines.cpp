@@ -20,7 +20,7 @@ std::string MemoryFile(const std::string& name) {
 /// `$NAME` may be followed by a whole number to add, as in `$gems-10`.
 Json RecallWithOffset(const std::string& word) {
     const std::size_t sign = word.find_first_of("+-");
-    const Json value = Recall(word.substr(0, sign));
+    Json value = Recall(word.substr(0, sign));
     if (sign == std::string::npos) return value;
     const Json offset = ParseValue(word.substr(sign + (word[sign] == '+')));
     if (!value.is_number() || !offset.is_number_integer()) throw ScriptError("cannot add to $" + word);
@@ -64,7 +64,7 @@ Check ReadOneCheck(Arguments& words) {
 
 /// One check, or several joined by "and", which all must hold.
 Check ReadCheck(Arguments& words) {
-    const Check first = ReadOneCheck(words);
+    Check first = ReadOneCheck(words);
     if (!words.Take("and")) return first;
     const Check rest = ReadCheck(words);
     return {[=] { return first.holds() && rest.holds(); },

@@ -8,7 +8,7 @@ namespace {
 
 std::string TakeStep(std::string_view& path) {
     const std::size_t end = std::min(path.find('.'), path.size());
-    const std::string step(path.substr(0, end));
+    std::string step(path.substr(0, end));
     path.remove_prefix(std::min(end + 1, path.size()));
     return step;
 }

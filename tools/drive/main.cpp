@@ -39,15 +39,21 @@ int main(int argc, char** argv) {
     bool noRender = false;
     std::optional<float> dpi;
     std::string scriptFile;
-    CLI::App commandLine("Plays the game from a script, with no display and on a fixed clock.", "korvalin-drive");
-    kv::AddGameOptions(commandLine, options);
-    commandLine.add_option("--seed", options.engine.seed, "Of the game's random numbers");
-    commandLine.add_option("--dpi", dpi, "The screen's density, to play as a phone")->check(CLI::Range(1, 1000));
-    commandLine.add_flag("--no-render", noRender, "Draw nothing at all");
-    commandLine.add_option("script", scriptFile, "Standard input when left out")->check(CLI::ExistingFile);
-    commandLine.footer(kv::drive::ListLines());
-
-    return kv::RunProgram(commandLine, argc, argv, [&] {
+    const kv::ProgramDescription description{
+        .name = "korvalin-drive",
+        .summary = "Plays the game from a script, with no display and on a fixed clock.",
+        .addOptions =
+            [&](CLI::App& commandLine) {
+                kv::AddGameOptions(commandLine, options);
+                commandLine.add_option("--seed", options.engine.seed, "Of the game's random numbers");
+                commandLine.add_option("--dpi", dpi, "The screen's density, to play as a phone")
+                    ->check(CLI::Range(1, 1000));
+                commandLine.add_flag("--no-render", noRender, "Draw nothing at all");
+                commandLine.add_option("script", scriptFile, "Standard input when left out")->check(CLI::ExistingFile);
+                commandLine.footer(kv::drive::ListLines());
+            },
+    };
+    return kv::RunProgram(description, argc, argv, [&] {
         options.engine.display = noRender ? kv::Display::None : kv::Display::Offscreen;
         kv::drive::Driver driver(options, dpi);
         if (scriptFile.empty()) return kv::drive::Play(driver, std::cin);

@@ -66,16 +66,12 @@ Image DrawSheet(const std::vector<Subject>& subjects, int width, float yaw) {
     return sheet;
 }
 
-}  // namespace
-}  // namespace kv::bake
-
-int main(int argc, char** argv) {
-    using namespace kv;
+int Preview(int argc, char** argv) {
     std::string file;
     std::vector<std::string> names;
     std::string assets = "assets";
     int width = 1800;
-    float yaw = bake::kPortraitYaw;
+    float yaw = kPortraitYaw;
     CLI::App options("Draws a contact sheet.");
     options.add_option("file", file, "The PNG to write")->required();
     options.add_option("names", names, "Models, cars, \"bricks\" or \"decals\"")->required();
@@ -84,23 +80,30 @@ int main(int argc, char** argv) {
     options.add_option("--yaw", yaw, "Where the camera looks");
     CLI11_PARSE(options, argc, argv);
 
-    try {
-        const Engine engine({.display = Display::Offscreen});
-        RegisterComponents();
-        bake::ReadAssets(assets);
-        bake::BakeBricks();
-        std::vector<bake::Subject> subjects;
-        for (const std::string& name : names) {
-            try {
-                bake::Add(name, subjects);
-            } catch (const DataError& error) {
-                Log::Error("{}", error.what());
-            }
+    const Engine engine({.display = Display::Offscreen});
+    RegisterComponents();
+    ReadAssets(assets);
+    BakeBricks();
+    std::vector<Subject> subjects;
+    for (const std::string& name : names) {
+        try {
+            Add(name, subjects);
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
         }
-        if (subjects.empty() || !Files::Write(file, bake::DrawSheet(subjects, width, yaw).EncodePng())) return 1;
-        return Log::ErrorCount() > 0 ? 1 : 0;
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
+    }
+    if (subjects.empty() || !Files::Write(file, DrawSheet(subjects, width, yaw).EncodePng())) return 1;
+    return Log::ErrorCount() > 0 ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace kv::bake
+
+int main(int argc, char** argv) {
+    try {
+        return kv::bake::Preview(argc, argv);
+    } catch (const std::exception& error) {
+        kv::Log::Error("{}", error.what());
         return 1;
     }
 }

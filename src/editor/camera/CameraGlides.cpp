@@ -78,10 +78,12 @@ Vec3 MainCameraController::MaxBoxCheck(Vec3 move) const {
 Routine MainCameraController::Glide(Vec3 position, Quat rotation, float seconds) {
     const Vec3 startPosition = Object().Position();
     const Quat startRotation = Object().Rotation();
-    for (float time = Time::Delta(); time < seconds; time += Time::Delta()) {
+    float time = Time::Delta();
+    while (time < seconds) {
         const float eased = moveCurve.Evaluate(time / seconds);
         Object().SetPose(Lerp(startPosition, position, eased), Lerp(startRotation, rotation, eased));
         co_await NextFrame();
+        time += Time::Delta();
     }
     Object().SetPose(position, rotation);
     updateTarget = true;

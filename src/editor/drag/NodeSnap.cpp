@@ -55,6 +55,7 @@ std::vector<const NodePreDefine*> FittingNodes(const PieceObject& selected, cons
     }
     std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
     std::vector<const NodePreDefine*> nodes;
+    nodes.reserve(found.size());
     for (const auto& [distance, node] : found) nodes.push_back(node);
     return nodes;
 }

@@ -33,8 +33,9 @@ struct Inset {
 
 Vec2 PointOf(Anchor anchor) {
     const int index = static_cast<int>(anchor);
+    const int row = index / kPlacesPerAxis;
     const float along = static_cast<float>(index % kPlacesPerAxis) / 2;
-    if (index < kPointCount) return {along, static_cast<float>(index / kPlacesPerAxis) / 2};
+    if (index < kPointCount) return {along, static_cast<float>(row) / 2};
     return glm::mix(Vec2(along), Vec2(0.5f), StretchOf(anchor));
 }
 

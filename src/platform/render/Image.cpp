@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/Assert.h"
@@ -62,7 +63,7 @@ bool PngClaimsTooMuch(SDL_RWops* stream) {
 }
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void HookList::Offer(Component& component) {
 
 void HookList::Run() {
     Tidy();
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    // By index and up to the count at the start: a callback may add components, which run from the next pass.
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = components[i];
         if (component != nullptr && component->running && component->started) (component->*callback)();
     }

@@ -30,13 +30,13 @@ RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
 // Ending a routine runs the destructors of its locals, which may start others: hence the indices in these loops.
 
 void RoutineRunner::Stop(RoutineId id) {
-    for (std::size_t i = 0; i < routines.size(); ++i) {
+    for (std::size_t i = 0; i < routines.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (routines[i]->id == id) Stop(*routines[i]);
     }
 }
 
 void RoutineRunner::StopAllOf(const Component& owner) {
-    for (std::size_t i = 0; i < routines.size(); ++i) {
+    for (std::size_t i = 0; i < routines.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (routines[i]->owner == &owner) Stop(*routines[i]);
     }
 }
@@ -50,7 +50,7 @@ void RoutineRunner::ResumeAfterPhysicsStep() {
 }
 
 void RoutineRunner::ResumeDue(bool physicsStep) {
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Running& running = *routines[i];
         if (running.stopped) continue;
         const Routine::Wait& wait = running.routine->coroutine.promise().wait;

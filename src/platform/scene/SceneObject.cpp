@@ -44,7 +44,8 @@ void SceneObject::Destroy() {
 void SceneObject::Bury() {
     ending = true;
     active = false;
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->End();  // Those that a callback brought in.
+    // By index, to reach those that a callback brings in.
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->End();  // NOLINT(modernize-loop-convert)
     while (!children.empty()) {
         SceneObject* child = children.back();
         children.pop_back();

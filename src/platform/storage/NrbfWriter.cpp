@@ -36,7 +36,7 @@ struct Declaration {
     bool operator==(const Declaration&) const = default;
 };
 
-Declaration Declare(std::string name, Type type) {
+Declaration Declare(std::string name, const Type& type) {
     return {std::move(name), type.library.empty() ? TypeCode::SystemClass : TypeCode::Class, Primitive::None, type};
 }
 

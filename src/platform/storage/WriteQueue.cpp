@@ -20,7 +20,8 @@ struct Group {
 /// Oldest first, until reported. Only the main thread sees it: each writer just waits for the one before.
 ProcessState<std::deque<Group>> groups;
 
-bool WriteAfter(std::shared_future<bool> previous, const std::string& dataFolder, std::vector<FileChange> changes) {
+bool WriteAfter(const std::shared_future<bool>& previous, const std::string& dataFolder,
+                std::vector<FileChange> changes) {
     if (previous.valid()) previous.wait();
     return SafeWrite::Apply(dataFolder, changes);
 }

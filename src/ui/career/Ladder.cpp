@@ -30,16 +30,16 @@ constexpr int kLuckyBrickPercent = 3;
 
 struct FixedReward {
     int map;
+    int color;
     const char* folder;
     const char* name;
-    int color;
 };
 
 constexpr FixedReward kFixedRewards[] = {
-    {0, "Trees", "FlowerStalk 2x1.45x2", 0},
-    {2, "Bricks", "BrickRo 2x0.65x2", 0},
-    {5, "Specs", "PlateRoundM 1x0.65x1", 0},
-    {8, "Plants", "ngon2", 2},
+    {0, 0, "Trees", "FlowerStalk 2x1.45x2"},
+    {2, 0, "Bricks", "BrickRo 2x0.65x2"},
+    {5, 0, "Specs", "PlateRoundM 1x0.65x1"},
+    {8, 2, "Plants", "ngon2"},
 };
 
 std::string WinsKey(int index) {

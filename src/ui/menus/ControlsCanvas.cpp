@@ -82,7 +82,7 @@ void ControlsCanvas::Assign(KeyCode key) const {
 
 void ControlsCanvas::Refresh() const {
     for (const ControlsRemapButton* button : container->GetAllBelow<ControlsRemapButton>()) {
-        button->Refresh(button == currentRemap);
+        button->Refresh(currentRemap && button == currentRemap);
     }
     hint->text = currentRemap ? "Press the new key, or Escape to cancel" : "Choose an action to change its key";
 }

@@ -112,9 +112,10 @@ Routine LevelSelectManager::Slide(int direction) {
     show(true);
     place(0);
     co_await NextFrame();  // the time that it took to build the level does not count
-    for (float time = 0; time < transitionTime; time += Time::Delta()) {
+    for (float time = 0; time < transitionTime;) {
         place(animationCurve.Evaluate(time / transitionTime));
         co_await NextFrame();
+        time += Time::Delta();
     }
     show(false);
     prev->sprite = next->sprite = {};

@@ -27,6 +27,7 @@ PieceObject* LibraryItem::TakeOut(const SpawnPlace& place) {
 std::vector<IGridItem*> Inventory::Reload() {
     std::vector<std::unique_ptr<LibraryItem>> olds = std::exchange(items, {});
     std::vector<LibraryStack> oldStacks;
+    oldStacks.reserve(olds.size());
     for (const auto& old : olds) oldStacks.push_back(old->pieces);
 
     std::vector<IGridItem*> entries;

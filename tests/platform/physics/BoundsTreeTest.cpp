@@ -77,7 +77,7 @@ private:
     }
 
     static std::set<int> Found(const std::vector<int>& ids) {
-        const std::set<int> found(ids.begin(), ids.end());
+        std::set<int> found(ids.begin(), ids.end());
         EXPECT_EQ(found.size(), ids.size()) << "an id found twice";
         return found;
     }

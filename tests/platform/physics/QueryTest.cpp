@@ -17,6 +17,7 @@ using Colliders = std::vector<Collider*>;
 
 std::vector<Vec3> CornersOf(Vec3 center, Vec3 half, Quat rotation) {
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i) {
         corners.push_back(center + rotation * (half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
     }

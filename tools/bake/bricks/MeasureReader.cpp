@@ -71,8 +71,10 @@ std::optional<std::vector<Vec3>> MeasureReader::TakeRow() {
     const std::vector<std::string_view> halves = SplitAt(std::string_view(word).substr(1), ':');
     if (halves.size() != 2) line.Fail("expected +N:X,Y,Z");
     const std::vector<float> step = EvaluateList(halves[1], 3);
+    const int count = RoundToInt(Evaluate(halves[0]));
     std::vector<Vec3> offsets;
-    for (int i = 0; i < RoundToInt(Evaluate(halves[0])); ++i) {
+    offsets.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i) {
         offsets.push_back(Vec3(step[0], step[1], step[2]) * static_cast<float>(i));
     }
     return offsets;

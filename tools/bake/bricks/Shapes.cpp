@@ -18,6 +18,7 @@ Vec3 Moved(const Mat4& placement, Vec3 point) {
 
 std::vector<Vec3> Corners(const Bounds& box) {
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i) corners.push_back(glm::mix(box.Min(), box.Max(), glm::bvec3(i & 1, i & 2, i & 4)));
     return corners;
 }

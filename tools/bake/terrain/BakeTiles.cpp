@@ -100,7 +100,7 @@ Json TopFace(const FamilySource& family, iVector2 size, float y) {
 
 /// Gives the template's path.
 std::string BakeTile(const FamilySource& family, iVector2 size) {
-    const std::string path = fmt::format("{}/Ground {}x{}", family.folder, size.x, size.y);
+    std::string path = fmt::format("{}/Ground {}x{}", family.folder, size.x, size.y);
     const std::string meshPath = "Meshes/" + path;
     Resources::Put({meshPath, "mesh", TileMesh(family, size).Encode()});
 

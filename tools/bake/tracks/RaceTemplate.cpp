@@ -16,7 +16,7 @@ constexpr float kCheckpointSpacing = 70;
 
 /// Adds a child made from a widget of "Race/", and gives its name.
 std::string AddChild(Json& root, std::string_view widget, const Station& at, Json with = Json::object()) {
-    const std::string name = fmt::format("{}{}", widget, root["children"].size());
+    std::string name = fmt::format("{}{}", widget, root["children"].size());
     root["children"].push_back({{"use", fmt::format("Race/{}", widget)},
                                 {"name", name},
                                 {"position", ToJson(at.position)},

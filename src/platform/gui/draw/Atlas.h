@@ -27,7 +27,7 @@ public:
         float shift = 0;   ///< Of a glyph, to the right.
         float blur = 0;    ///< Of a corner, to either side of its edge.
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): misread defaulted comparison
     };
 
     struct Entry {

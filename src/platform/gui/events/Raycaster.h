@@ -28,7 +28,8 @@ public:
     struct Priority {
         bool overlay = false;  ///< A canvas, in front of every camera.
         int depth = 0;
-        auto operator<=>(const Priority&) const = default;
+        auto operator<=>(const Priority&) const =
+            default;  // NOLINT(modernize-use-nullptr): misread defaulted comparison
     };
 
     void OnEnable() override;

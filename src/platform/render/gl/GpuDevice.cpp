@@ -17,6 +17,11 @@ namespace {
 constexpr int kTrianglesPerFlush = 12000;
 constexpr int kSpareLifeInFrames = 30;
 
+/// GL takes an offset into the bound buffer where it would take a pointer.
+const void* BufferOffset(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // These follow the graphics context, which a reset of the process state must not touch.
 GpuDevice* current = nullptr;
 unsigned starts = 0;
@@ -74,8 +79,7 @@ void Stream(GLenum target, const GpuObject& buffer, std::span<const T> data) {
 void PointAttribute(Attribute attribute, int components, std::size_t stride, std::size_t offset) {
     const auto index = static_cast<GLuint>(attribute);
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), BufferOffset(offset));
 }
 
 GpuDevice::GpuDevice() {
@@ -207,8 +211,7 @@ void GpuDevice::DrawInstances(const Mesh& mesh, std::size_t subMesh, int studDet
         glVertexAttribDivisor(index, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(count));
+                            BufferOffset(range.first * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
     triangles += static_cast<int>(range.count / 3 * count);
     if (triangles - trianglesFlushed < kTrianglesPerFlush) return;
     trianglesFlushed = triangles;
