@@ -1,6 +1,7 @@
 #include "world/ShadowCamera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "model/PieceObject.h"
@@ -18,6 +19,8 @@ constexpr float kStandOff = 180;       ///< From the terrain's centre to the cam
 constexpr float kHighestCaster = 48;   ///< At the far corner, where the view has the least room above the ground.
 constexpr float kQuadInset = 5;        ///< From the far plane to the clearing quads.
 constexpr float kNearestRedrawn = 10;  ///< Depth at which the search for bricks to redraw ends.
+constexpr float kLeastPiece = 4;       ///< Of the column searched for them.
+constexpr int kMostPieces = 64;
 constexpr int kLargestSide = 4096;
 constexpr float kWideRatio = 0.7f;
 
@@ -122,16 +125,26 @@ void ShadowCamera::RemoveFirstOnly(PieceObject& brick, const Bounds& worldBounds
     RedrawColumn(area, brick);
 }
 
+// The column runs along the sunlight through the whole world. Queried whole, its world box would hold a great many
+// bricks far from it, so it is queried in pieces of about its own width.
 void ShadowCamera::RedrawColumn(const Rect& area, PieceObject& except) {
-    const Bounds column = Bounds::FromMinMax({area.Min(), kNearestRedrawn}, {area.Max(), camera->farClip - kQuadInset});
+    const float nearest = kNearestRedrawn;
+    const float length = camera->farClip - kQuadInset - nearest;
+    const float pieceLength = std::max({area.width, area.height, kLeastPiece});
+    const int pieces = std::clamp(static_cast<int>(std::ceil(length / pieceLength)), 1, kMostPieces);
     const int layer = except.layer();
     if (layer != Layer::Probed) except.SetLayer(Layer::Probed);
-    const std::vector<Collider*> found = Physics::OverlapBox(Object().TransformPoint(column.center), column.extents,
-                                                             Object().Rotation(), Mask::Of(Layer::Brick));
-    if (layer != Layer::Probed) except.SetLayer(layer);
-    for (const Collider* collider : found) {
-        if (PieceObject* neighbour = PieceObject::Of(*collider)) pending.Add(*neighbour);
+    for (int piece = 0; piece < pieces; ++piece) {
+        const float from = nearest + length * static_cast<float>(piece) / static_cast<float>(pieces);
+        const float to = nearest + length * static_cast<float>(piece + 1) / static_cast<float>(pieces);
+        const Bounds column = Bounds::FromMinMax({area.Min(), from}, {area.Max(), to});
+        const std::vector<Collider*> found = Physics::OverlapBox(Object().TransformPoint(column.center), column.extents,
+                                                                 Object().Rotation(), Mask::Of(Layer::Brick));
+        for (const Collider* collider : found) {
+            if (PieceObject* neighbour = PieceObject::Of(*collider)) pending.Add(*neighbour);
+        }
     }
+    if (layer != Layer::Probed) except.SetLayer(layer);
 }
 
 Vec3 ShadowCamera::WorldToCamera(Vec3 point) const {
