@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessState.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
@@ -11,6 +12,9 @@ namespace {
 
 constexpr float kReach = 2;         ///< Texels around a change whose blocks hold some of it.
 constexpr float kMergeWithin = 32;  ///< Texels; nearer changes share one pass.
+
+/// Kept for the next scene, as the map is.
+ProcessState<std::shared_ptr<RenderTexture>> lastBlocks;
 
 bool AreNear(const Rect& a, const Rect& b) {
     const Vec2 gap = glm::max(a.Min() - b.Max(), b.Min() - a.Max());
@@ -24,7 +28,7 @@ void ShadowBlocks::Init(std::shared_ptr<RenderTexture> shadowMap, std::shared_pt
     packing = std::move(material);
     RenderTextureSettings settings = map->Settings();
     settings.format = PixelFormat::RgUint;
-    blocks = std::make_shared<RenderTexture>(settings);
+    blocks = RenderTexture::Reuse(*lastBlocks, settings);
     ShaderGlobals().SetTexture("_ShadowBlocks", blocks);
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "model/PieceObject.h"
+#include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -30,6 +31,9 @@ std::optional<PixelFormat> FloatFormat() {
     }
     return std::nullopt;
 }
+
+/// The last scene's map, for the next one: while a scene loads, nothing is drawn that would free the old one's memory.
+ProcessState<std::shared_ptr<RenderTexture>> lastMap;
 
 bool CastsShadow(const PieceObject& brick) {
     return brick.Object().IsActiveSelf() && !brick.DontCastShadow() && brick.isNotGlass() && !brick.isRoom();
@@ -85,11 +89,10 @@ void ShadowCamera::CreateRenderTexture(float cellsDeep, float ratio) {
     const std::optional<PixelFormat> format = FloatFormat();
     supported = format.has_value();
     // No depth buffer: the drawing material keeps the greater height, which is the same in any order.
-    camera->target =
-        std::make_shared<RenderTexture>(RenderTextureSettings{.width = size.x,
-                                                              .height = size.y,
-                                                              .format = format.value_or(PixelFormat::Rgba8),
-                                                              .filter = TextureFilter::Point});
+    camera->target = RenderTexture::Reuse(*lastMap, {.width = size.x,
+                                                     .height = size.y,
+                                                     .format = format.value_or(PixelFormat::Rgba8),
+                                                     .filter = TextureFilter::Point});
     blocks.Init(camera->target, packing);
 }
 

@@ -62,6 +62,18 @@ bool RenderTexture::Supports(PixelFormat format) {
     return device ? device->CanDrawInto(format) : format == PixelFormat::Rgba8;
 }
 
+std::shared_ptr<RenderTexture> RenderTexture::Reuse(std::shared_ptr<RenderTexture>& kept,
+                                                    const RenderTextureSettings& settings) {
+    if (!kept || kept.use_count() > 1 || kept->settings != settings) {
+        kept = std::make_shared<RenderTexture>(settings);
+    } else if (kept->gpu) {
+        const ScopedFramebufferWork work;
+        glBindFramebuffer(GL_FRAMEBUFFER, kept->DrawnFramebuffer());
+        kept->ClearWhole();
+    }
+    return kept;
+}
+
 Image RenderTexture::Read() const {
     Image image(Width(), Height());
     if (!GpuDevice::Current()) return image;
@@ -136,9 +148,14 @@ void RenderTexture::Make() const {
         const GLenum depthStorage = settings.depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
         depth = AttachNewBuffer(GL_DEPTH_ATTACHMENT, depthStorage, samples, *this);
     }
+    ClearWhole();
+}
+
+void RenderTexture::ClearWhole() const {
     constexpr GLuint kZeros[4] = {};
-    settings.format == PixelFormat::RgUint ? glClearBufferuiv(GL_COLOR, 0, kZeros) : device.Clear(kTransparent);
-    unresolved = samples > 0;
+    settings.format == PixelFormat::RgUint ? glClearBufferuiv(GL_COLOR, 0, kZeros)
+                                           : GpuDevice::Current()->Clear(kTransparent);
+    unresolved = static_cast<bool>(sampledFramebuffer);
 }
 
 }  // namespace kv

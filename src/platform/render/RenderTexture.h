@@ -25,6 +25,10 @@ public:
 
     /// Without a display, true for Rgba8 alone.
     [[nodiscard]] static bool Supports(PixelFormat format);
+    /// `kept` when it has those settings and nothing else holds it; otherwise a new texture, which `kept` then holds.
+    /// For what each scene makes anew: the renderer lets go of a texture's memory only at a later draw.
+    [[nodiscard]] static std::shared_ptr<RenderTexture> Reuse(std::shared_ptr<RenderTexture>& kept,
+                                                              const RenderTextureSettings& settings);
 
     [[nodiscard]] const RenderTextureSettings& Settings() const { return settings; }
     [[nodiscard]] bool IsPremultiplied() const override { return true; }
@@ -47,6 +51,8 @@ private:
     /// Brings the texture up to date with what was drawn.
     void Refresh() const;
     void Make() const;
+    /// Of the bound framebuffer, which is this texture's.
+    void ClearWhole() const;
 
     RenderTextureSettings settings;
     mutable GpuObject framebuffer;
