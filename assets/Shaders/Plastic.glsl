@@ -1,7 +1,7 @@
 // Glossy plastic. Whatever is even across a flat face is worked out at the vertices.
 // Define GLASS for the see-through kind, FACETS to make that sparkle, DECAL for a picture on one face, GROUND for
 // terrain, STUDS for its studded tops and RIPPLES for water and ice. Define SMALL (not with GLASS) where faces cover few
-// pixels: the shadow and the highlight are then worked out at the vertices too.
+// pixels: the highlight is then worked out at the vertices.
 flat varying vec4 paint;   // The colour, and 1 over its strongest channel.
 flat varying vec4 finish;  // The gloss, the seams' strength, their width, and the least opacity.
 varying vec4 mirror;       // The reflected line of sight (see ToLampSpace), or the highlight if SMALL; the light

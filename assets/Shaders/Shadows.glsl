@@ -1,22 +1,7 @@
 @include Shaders/ShadowLevels
-// Define SMALL to look the shadow up at the vertices alone, where faces cover few pixels.
+// Define SMALL where faces cover few pixels: the map is then read at one texel, with no filter.
 varying vec4 shadowPoint;  // Texels across and up, the level, and how squarely the sun meets the face.
 uniform usampler2D _ShadowBlocks;
-
-vec3 SplineWeights(float t) { return vec3(0.5 * (1.0 - t) * (1.0 - t), 0.5 + t - t * t, 0.5 * t * t); }
-
-// From 0 in full shadow to 1, at a point in texels across and up and with its level.
-float SunlightAt(vec3 point) {
-    // A sampled texel costs a software renderer less than a fetched one, and the sampler keeps it on the map.
-    vec2 corner = floor(point.xy);
-    uvec2 block = textureLod(_ShadowBlocks, (corner + 0.5) / vec2(textureSize(_ShadowBlocks, 0)), 0.0).xy;
-    ivec4 own = ivec4(max(point.z, 0.0));
-    vec4 low = vec4(lessThanEqual(ivec4(uvec4(block.x) >> uvec4(0, 7, 14, 21) & 127u), own));
-    vec4 high = vec4(lessThanEqual(ivec4(uvec4(block.y) >> uvec4(0, 7, 14, 21) & 127u), own));
-    float centre = float(int(block.x >> 28 | block.y >> 28 << 4) <= own.x);
-    vec2 within = point.xy - corner;
-    return dot(mat3(low.xyz, low.w, centre, high) * SplineWeights(within.y), SplineWeights(within.x));
-}
 
 @vertex
 uniform mat4 _ShadowCamera;
@@ -37,19 +22,25 @@ void PlaceInShadowMap(vec3 position, vec3 normal) {
     bool receives = _GetShadow * _ShadowRatio > 0.0;
     float level = receives ? LevelOf(position.y + kHeightBias) : kTopLevel + 1.0;
     shadowPoint = vec4((clip * 0.5 + 0.5) * size, level, max(dot(normal, kToSun), 0.0) * (0.6 + 0.4 * normal.y));
-#ifdef SMALL
-    shadowPoint.x = SunlightAt(shadowPoint.xyz);
-#endif
 }
 
 @fragment
+vec3 SplineWeights(float t) { return vec3(0.5 * (1.0 - t) * (1.0 - t), 0.5 + t - t * t, 0.5 * t * t); }
+
 float SunFacing() { return shadowPoint.w; }
 
 // From 0 in full shadow to 1.
 float Sunlight() {
+    // A sampled texel costs a software renderer less than a fetched one, and the sampler keeps it on the map.
+    vec2 corner = floor(shadowPoint.xy);
+    uvec2 block = texture(_ShadowBlocks, (corner + 0.5) / vec2(textureSize(_ShadowBlocks, 0))).xy;
+    ivec4 own = ivec4(max(shadowPoint.z, 0.0));
+    float centre = float(int(block.x >> 28 | block.y >> 28 << 4) <= own.x);
 #ifdef SMALL
-    return shadowPoint.x;
-#else
-    return SunlightAt(shadowPoint.xyz);
+    return centre;
 #endif
+    vec4 low = vec4(lessThanEqual(ivec4(uvec4(block.x) >> uvec4(0, 7, 14, 21) & 127u), own));
+    vec4 high = vec4(lessThanEqual(ivec4(uvec4(block.y) >> uvec4(0, 7, 14, 21) & 127u), own));
+    vec2 within = shadowPoint.xy - corner;
+    return dot(mat3(low.xyz, low.w, centre, high) * SplineWeights(within.y), SplineWeights(within.x));
 }
