@@ -7,6 +7,7 @@
 #include "history/Workshop.h"
 #include "history/actions/Edits.h"
 #include "model/GameManager.h"
+#include "model/ObjectPool.h"
 #include "model/PieceNetworkObject.h"
 #include "model/ResourcesManager.h"
 #include "model/UniqueIds.h"
@@ -112,6 +113,7 @@ void ActionManager::AfterLoad() {
     if (isReplay) player.SetState(ReplayPlayer::State::Ready);
     BuildSceneSignals::Get().loaded(isReplay);
     if (ShadowCamera* shadows = ShadowCamera::Instance()) shadows->RenderFirstTime();
+    if (ObjectPool* palette = ObjectPool::Current()) palette->ForgetUnusedLooks();
     EnableALl(true);
     GameManager::terrain()->StartBatching();
     if (ISceneFader* fader = Published<ISceneFader>::Get()) fader->Wakeup(kFadeInTime);

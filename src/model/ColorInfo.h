@@ -46,7 +46,7 @@ public:
     int id = 0;
     Color c000;  ///< The base colour.
     Color c100;  ///< The swatch in the HUD.
-    /// By source mesh; only ever looked up.
+    /// By source mesh.
     std::map<std::shared_ptr<const Mesh>, CachedRender> renderLib;
 };
 

@@ -52,6 +52,12 @@ PieceObjectInfo* ObjectPool::GetPieceInfo(std::string_view fullname) {
     return found != pieceInfos.end() && found->fullname == fullname ? &*found : nullptr;
 }
 
+void ObjectPool::ForgetUnusedLooks() {
+    for (ColorInfo& color : ColorInfos) {
+        std::erase_if(color.renderLib, [](const auto& entry) { return entry.second.mesh.use_count() <= 1; });
+    }
+}
+
 int ObjectPool::RandomColor(int from) {
     constexpr int kLastBright = 10;
     return std::max(Random::Range(from, kLastBright + 1), ColorInfo::kGreen);

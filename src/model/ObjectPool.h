@@ -43,6 +43,9 @@ public:
     [[nodiscard]] PieceObjectInfo* GetPieceInfo(std::string_view fullname);
     /// One of the bright colours, from `from` on. Each step below 0 makes green likelier.
     [[nodiscard]] static int RandomColor(int from);
+    /// Drops the coloured meshes that no brick shows any more, with what the renderer holds for them: each scene
+    /// would otherwise leave those of its own bricks behind.
+    void ForgetUnusedLooks();
 
     std::vector<ColorInfo> ColorInfos;
     std::shared_ptr<Texture> lut0;
