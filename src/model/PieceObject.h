@@ -134,6 +134,8 @@ public:
     [[nodiscard]] bool isLOD() const { return lodMesh != nullptr; }
     [[nodiscard]] MeshRenderer& meshRenderer() const { return *renderer; }
     [[nodiscard]] const std::shared_ptr<Mesh>& baseMesh() const { return sourceMesh; }
+    /// The shape that it shows, before ApplyColor paints a copy: the same for every brick of its type.
+    [[nodiscard]] const std::shared_ptr<Mesh>& shapeMesh() const { return isLOD() ? lodMesh : sourceMesh; }
     /// Shows from the next ApplyColor on.
     void SetBaseMesh(std::shared_ptr<Mesh> mesh) { sourceMesh = std::move(mesh); }
     /// Null for a type that the palette does not list.

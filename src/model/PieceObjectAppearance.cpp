@@ -52,7 +52,7 @@ void PieceObject::ApplyColor() {
     if (palette == nullptr || (type == nullptr && !isRoom())) return;
 
     ColorInfo& color = palette->GetColorInfo(colorId);
-    const std::shared_ptr<Mesh>& source = isLOD() ? lodMesh : sourceMesh;
+    const std::shared_ptr<Mesh>& source = shapeMesh();
     ColorInfo::CachedRender& render = color.renderLib[source];
     if (render.mesh == nullptr) {
         render.mesh = std::make_shared<Mesh>(*source);

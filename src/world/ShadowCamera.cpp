@@ -170,7 +170,8 @@ Bricks ShadowCamera::TakeDrawable() {
 void ShadowCamera::Draw(const Bricks& bricks) {
     std::deque<ReplaceMaterial> lent;
     for (PieceObject* brick : bricks) {
-        lent.emplace_back(brick->meshRenderer(), mats[0], Layer::Shadow);
+        // Bricks of one type but of other colours share their uncoloured shape, and so one draw.
+        lent.emplace_back(brick->meshRenderer(), mats[0], Layer::Shadow, brick->shapeMesh());
         MarkChanged(brick->boundsAABB());
     }
     camera->Render();
