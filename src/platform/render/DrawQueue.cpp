@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/render/StudShape.h"
+
 namespace kv {
+namespace {
+
+/// A batched tile or a brick may have parts with nothing in them, which would still cost a draw.
+bool Draws(const SubMesh& part, int studDetail) {
+    return !part.triangles.empty() || (!part.studs.empty() && studDetail != StudShape::kHidden);
+}
+
+}  // namespace
 
 DrawQueue::DrawQueue(GpuDevice& device, std::span<const RenderList::Visible> visible) : device(device) {
     instances.reserve(visible.size());
@@ -12,6 +22,7 @@ DrawQueue::DrawQueue(GpuDevice& device, std::span<const RenderList::Visible> vis
         const MeshRenderer& renderer = *item.renderer;
         const Properties* overrides = renderer.overrides.IsEmpty() ? nullptr : &renderer.overrides;
         for (std::uint32_t i = 0; i < renderer.mesh->SubMeshes().size(); ++i) {
+            if (!Draws(renderer.mesh->SubMeshes()[i], item.studDetail)) continue;
             const Material* material =
                 renderer.materials[std::min<std::size_t>(i, renderer.materials.size() - 1)].get();
             if (!material || !material->shader) continue;
