@@ -14,10 +14,10 @@ class Material;
 class MeshRenderer;
 class TerrainManager;
 
-/// Draws the tiles of up to 16 x 16 cells as a few combined meshes, on objects named "z".
+/// Draws the tiles of up to 32 x 32 cells as a few combined meshes, on objects named "z".
 class TerrainBatchGroup {
 public:
-    static constexpr int BATCH_COUNT = 16;  ///< Cells a side.
+    static constexpr int BATCH_COUNT = 32;  ///< Cells a side: each group costs a software renderer a few draws.
 
     /// `index` counts groups, `size` cells.
     TerrainBatchGroup(iVector2 index, iVector2 size) : index(index), size(size) {}
