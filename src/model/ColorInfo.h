@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "model/ShaderInclude.h"
@@ -34,6 +36,8 @@ public:
     struct CachedRender {
         std::shared_ptr<Mesh> mesh;
         std::vector<std::shared_ptr<Material>> mats;
+        /// By decal and the two faces that it lies across: shared, so that such bricks too are drawn together.
+        std::map<std::tuple<std::int16_t, std::uint8_t, std::uint8_t>, std::vector<std::shared_ptr<Material>>> decals;
     };
 
     void Describe(Fields& fields);

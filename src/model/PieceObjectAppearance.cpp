@@ -60,7 +60,14 @@ void PieceObject::ApplyColor() {
         if (!isRoom()) render.mats = PlainMaterials(authoredMaterials, color, !HasBit(BitState::DontGetShadow));
     }
     renderer->mesh = render.mesh;
-    if (!isRoom()) renderer->materials = SetupMaterialsDecal(render.mats, color);
+    if (isRoom()) return;
+    if (decalId == 0) {
+        renderer->materials = render.mats;
+        return;
+    }
+    const auto [decal, isNew] = render.decals.try_emplace({decalId, decalFaces.z, decalFaces.y});
+    if (isNew) decal->second = SetupMaterialsDecal(render.mats, color);
+    renderer->materials = decal->second;
 }
 
 Materials PieceObject::SetupMaterialsDecal(const Materials& plain, const ColorInfo& color) const {
