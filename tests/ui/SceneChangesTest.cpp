@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 
 #include "history/ActionManager.h"
@@ -17,6 +18,11 @@
 #include "ui/DimCanvas.h"
 #include "ui/career/Ladder.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime counts what is allocated and not yet freed; not every compiler ships the header that says so.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace kv {
 namespace {
 
@@ -24,10 +30,16 @@ constexpr int kEarly = 10;
 constexpr int kLate = 100;
 constexpr double kMostGrowth = 1.05;
 
-/// What the program holds, as opposed to what the allocator keeps in reserve for its threads.
+/// What the program holds, as opposed to what the allocator keeps in reserve for its threads, or, under the address
+/// sanitizer, in quarantine to catch late uses of freed memory.
 double MegabytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    const auto bytes = static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+    return bytes / (1024.0 * 1024.0);
 }
 
 /// Every scene of both hubs, in an order a player could take, each entered the way its menu enters it.
@@ -97,9 +109,6 @@ std::pair<double, double> EarlyAndLate(Display display, Measure measure) {
 
 // Without a graphics device, the game's own memory is all there is to see; the driver's pools would hide it.
 TEST(SceneChanges, OneHundredHoldNoMoreMemoryThanTen) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer keeps freed memory aside on purpose";
-#endif
     const auto [early, late] = EarlyAndLate(Display::None, MegabytesInUse);
     EXPECT_LE(late, early * kMostGrowth) << "MB in use after " << kEarly << " and after " << kLate << " changes";
 }
