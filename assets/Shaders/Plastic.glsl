@@ -3,7 +3,6 @@
 // terrain, STUDS for its studded tops and RIPPLES for water and ice. Define SMALL (not with GLASS) where faces cover few
 // pixels: the highlight is then worked out at the vertices.
 flat varying vec4 paint;   // The colour, and 1 over its strongest channel.
-flat varying vec4 finish;  // The gloss, the seams' strength, their width, and the least opacity.
 varying vec4 mirror;       // The reflected line of sight (see ToLampSpace), or the highlight if SMALL; the light
                            // that is not the sun's.
 varying vec4 edges;
@@ -38,14 +37,12 @@ float Highlight(vec3 reflected) {
 }
 
 @vertex
-uniform vec4 _LightTop, _LightBack, _Upward;
+uniform vec4 _LampFill;   // Towards the camera's lamp, as strong as it shines.
+uniform vec4 _LampLevel;  // xy: level, towards that lamp.
 uniform sampler2D _LUT;
-uniform float _Brightness, _Outline, _Bold, _GlassOff;
-uniform float _Gloss, _Seam;
+uniform float _Brightness;
 uniform float _SideShade;  // Makes the steps of a hill readable.
 uniform vec4 _DirX, _DirY, _DirZ, _DecalMapFit;
-
-const float kSeamWidth = 0.016;
 
 vec3 BaseColor() {
     bool fromPalette = aColor.g == 0.0 && aColor.b == 1.0;
@@ -56,19 +53,15 @@ vec3 BaseColor() {
 }
 
 // The sky, and a lamp that goes with the camera so that no side is ever dull and no two sides are alike.
-float FillLight(vec3 position, vec3 normal) {
-    vec3 toEye = normalize(_CameraPosition - position);
-    bool lampsSet = _LightTop.w > 0.0;
-    vec3 top = lampsSet ? _LightTop.xyz : normalize(toEye + vec3(0.0, 1.0, 0.0));
-    vec3 aside = lampsSet ? normalize(_Upward.xyz - _CameraPosition) + 0.42 * _LightBack.xyz : vec3(-top.z, 0.0, top.x);
-    float lamp = max(dot(normal, normalize(top + 0.55 * aside)), 0.0) * (lampsSet ? _LightTop.w : 1.0);
+float FillLight(vec3 normal) {
+    float lamp = max(dot(normal, _LampFill.xyz), 0.0);
     float stud = aUv.x < 0.0 ? (0.1 + 0.14 * normal.y) * aUv.y - 0.2 : 0.0;
     return 0.71 - 0.11 * normal.y + 0.24 * lamp * (1.0 - 0.55 * normal.y) + stud - _SideShade * (1.0 - normal.y);
 }
 
 // To the side of the camera's lamp, up, and level towards that lamp.
 vec3 ToLampSpace(vec3 direction) {
-    vec2 back = normalize(_LightTop.xz - vec2(0.0, 0.001));
+    vec2 back = _LampLevel.xy;
     return vec3(dot(direction.xz, vec2(-back.y, back.x)), direction.y, dot(direction.xz, back));
 }
 
@@ -77,12 +70,11 @@ void main() {
     vec3 normal = WorldNormal();
     vec3 color = BaseColor();
     paint = vec4(color, 1.0 / max(max(color.r, color.g), max(color.b, 0.01)));
-    finish = vec4(_Gloss, _Seam * (1.0 - _Outline), kSeamWidth * (1.0 + 4.0 * _Bold), _GlassOff);
     vec3 reflected = ToLampSpace(reflect(position - _CameraPosition, normal));
 #ifdef SMALL
-    mirror = vec4(Highlight(normalize(reflected)), 0.0, 0.0, FillLight(position, normal));
+    mirror = vec4(Highlight(normalize(reflected)), 0.0, 0.0, FillLight(normal));
 #else
-    mirror = vec4(reflected, FillLight(position, normal));
+    mirror = vec4(reflected, FillLight(normal));
 #endif
     edges = aEdges;
 #ifdef STUDS
@@ -105,13 +97,17 @@ void main() {
 uniform sampler2D _DecalMap;
 uniform sampler2D _RefractTex;
 uniform sampler2D _Cube;
+uniform float _Gloss, _Seam, _Outline, _Bold, _GlassOff;
 
 const vec3 kFillTint = vec3(0.975, 0.99, 1.05);
 const vec3 kSunColor = vec3(0.40, 0.37, 0.29);
 const vec3 kSkyLight = vec3(0.0, 0.015, 0.05);
 const float kBevelWidth = 0.075;
+const float kSeamWidth = 0.016;
 
 void main() {
+    // The gloss, the seams' strength, their width, and the least opacity.
+    vec4 finish = vec4(_Gloss, _Seam * (1.0 - _Outline), kSeamWidth * (1.0 + 4.0 * _Bold), _GlassOff);
     float sun = Sunlight();
     float direct = sun * SunFacing();
 #ifdef SMALL

@@ -5,23 +5,21 @@ uniform usampler2D _ShadowBlocks;
 
 @vertex
 uniform mat4 _ShadowCamera;
+uniform vec4 _ShadowPlacing;  // The map's texels across and up, and a filter's reach in world units.
 uniform float _ShadowRatio;
 uniform float _GetShadow;
 
 const vec3 kToSun = vec3(0.4056, 0.8192, 0.4056);
-const float kFilterReach = 2.0;  // Texels.
 const float kHeightBias = 0.04;
 
 void PlaceInShadowMap(vec3 position, vec3 normal) {
-    vec2 size = vec2(textureSize(_ShadowBlocks, 0)) * vec2(1.0, _ShadowRatio);
-    float texelSize = 1.0 / max(length(transpose(_ShadowCamera)[1].xyz) * size.y * 0.5, 0.01);
     // Step off the face by as much as its height in the map can differ within the filter's reach.
     float steepness = length(vec3(0.0, dot(normal, kToSun) / kToSun.y, 0.0) - normal);
-    position += normal * (kFilterReach * texelSize * min(steepness, 1.2));
+    position += normal * (_ShadowPlacing.z * min(steepness, 1.2));
     vec2 clip = (_ShadowCamera * vec4(position, 1.0)).xy;
     bool receives = _GetShadow * _ShadowRatio > 0.0;
     float level = receives ? LevelOf(position.y + kHeightBias) : kTopLevel + 1.0;
-    shadowPoint = vec4((clip * 0.5 + 0.5) * size, level, max(dot(normal, kToSun), 0.0) * (0.6 + 0.4 * normal.y));
+    shadowPoint = vec4((clip * 0.5 + 0.5) * _ShadowPlacing.xy, level, max(dot(normal, kToSun), 0.0) * (0.6 + 0.4 * normal.y));
 }
 
 @fragment

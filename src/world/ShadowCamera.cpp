@@ -32,6 +32,15 @@ std::optional<PixelFormat> FloatFormat() {
     return std::nullopt;
 }
 
+/// The map's texels across and up, and how far a face steps off itself towards the sun so that the filter's reach, in
+/// texels, finds none of its own height above it.
+Vec4 ShadowPlacing(const Mat4& toMap, float across, float up) {
+    constexpr float kFilterReach = 2;
+    const float clipPerUnit = Length(Vec3(toMap[0][1], toMap[1][1], toMap[2][1]));
+    const float texelSize = 1 / std::max(clipPerUnit * up * 0.5f, 0.01f);
+    return {across, up, kFilterReach * texelSize, 0};
+}
+
 /// The last scene's map, for the next one: while a scene loads, nothing is drawn that would free the old one's memory.
 ProcessState<std::shared_ptr<RenderTexture>> lastMap;
 
@@ -55,6 +64,7 @@ void ShadowCamera::OnCreate() {
 // The globals outlive the scene, and the menus must not show its shadows.
 void ShadowCamera::OnDestroy() {
     ShaderGlobals().SetFloat("_ShadowRatio", 0);
+    ShaderGlobals().SetVector("_ShadowPlacing", Vec4(0));
     ShaderGlobals().SetTexture("_ShadowTex", nullptr);
     ShaderGlobals().SetTexture("_ShadowBlocks", nullptr);
 }
@@ -72,8 +82,11 @@ void ShadowCamera::Init(float x, float y) {
 
     if (!camera->target) CreateRenderTexture(y, ratio);
     quads.Init(eye, mats[1]);
+    const Mat4 toMap = camera->Projection() * camera->WorldToCamera();
     ShaderGlobals().SetFloat("_ShadowRatio", ratio);
-    ShaderGlobals().SetMatrix("_ShadowCamera", camera->Projection() * camera->WorldToCamera());
+    ShaderGlobals().SetMatrix("_ShadowCamera", toMap);
+    ShaderGlobals().SetVector("_ShadowPlacing",
+                              ShadowPlacing(toMap, camera->target->Width(), camera->target->Height() * ratio));
     ShaderGlobals().SetTexture("_ShadowTex", camera->target);
 }
 

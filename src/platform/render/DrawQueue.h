@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -42,8 +43,14 @@ private:
         std::size_t batch;
         const InstanceRows* rows;
     };
+    /// One part of a renderer: the batch that it joins if it is opaque.
+    struct Share {
+        Look look;
+        std::optional<std::size_t> batch;
+    };
 
-    void AddOpaque(const Look& look, const InstanceRows* rows);
+    void FindLooks(const RenderList::Visible& item, std::vector<Share>& shares);
+    [[nodiscard]] std::size_t OpaqueBatch(const Look& look);
     void AddTransparent(const Look& look, const InstanceRows* rows);
     void SendInstances();
     void OrderBatches();

@@ -97,8 +97,17 @@ TEST(Drawing, InstancesKeepTheirOwnPlacesAndGlassBlendsFromFarToNear) {
     Studio::AddBox({0, 0, 5}, kRed.WithAlpha(0.5f));
     Studio::AddBox({0, 0, 15}, kBlue.WithAlpha(0.5f));
     SceneObject::Create("Twin").Add<MeshRenderer>(first.mesh, first.materials).Object().SetPosition({10, 0, 20});
+    // Neighbours in depth that share the mesh keep their own material, and their own overrides.
+    const auto blue = std::make_shared<Material>(*first.materials.front());
+    blue->SetColor("_Color", kBlue);
+    SceneObject::Create("Cousin").Add<MeshRenderer>(first.mesh, Materials{blue}).Object().SetPosition({-8, -3, 20.5f});
+    MeshRenderer& marked = SceneObject::Create("Marked").Add<MeshRenderer>(first.mesh, first.materials);
+    marked.Object().SetPosition({-8, 3, 21});
+    marked.overrides.SetColor("_Color", kRed);
     EXPECT_TRUE(Shows(studio.See({-5, 0, 10}), kGreen));
     EXPECT_TRUE(Shows(studio.See({10, 0, 20}), kGreen));
+    EXPECT_TRUE(Shows(studio.See({-8, -3, 20.5f}), kBlue));
+    EXPECT_TRUE(Shows(studio.See({-8, 3, 21}), kRed));
     EXPECT_TRUE(Shows(studio.See({0, 0, 5}), {0.5f, 0, 0.25f}));
 }
 
