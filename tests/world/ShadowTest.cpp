@@ -4,6 +4,7 @@
 
 #include "model/ObjectPool.h"
 #include "platform/core/Random.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Properties.h"
 #include "platform/render/RenderTexture.h"
@@ -85,6 +86,35 @@ TEST(Shadows, OnlyRestingOpaqueBricksCastOne) {
     Shadows::RemoveGroup({&dragged, &rider});
     scene.RunFrames(1);
     EXPECT_EQ(ShadedTexels(), 0);
+}
+
+TEST(Shadows, AWheelCastsItsShadowFromAFewSidedStandIn) {
+    BuildScene scene(Display::Offscreen, 160, 90);
+    scene.RunFrames(2);
+    PieceObject& wheel = BuildScene::Spawn({15, 3, 15}, "Wheels/Wheel 1x2x2", Euler(0, 30, 0));
+    ASSERT_NE(wheel.Object().Get<WheelCollider>(), nullptr);
+    // The frames that draw its shadow against one that draws none.
+    const auto shadowTriangles = [&] {
+        scene.RunFrames(1);
+        const int withShadow = Graphics::TriangleCount();
+        scene.RunFrames(1);
+        return withShadow - Graphics::TriangleCount();
+    };
+    const int standIn = shadowTriangles();
+    const std::ptrdiff_t fromStandIn = ShadedTexels();
+
+    // The same brick, were it no wheel, casts from its own shape.
+    wheel.Object().Get<WheelCollider>()->Destroy();
+    Shadows::AddRange({&wheel});
+    const int shape = shadowTriangles();
+    Shadows::AddRange({&wheel});
+    ShadowCamera::Instance()->RenderFirstTime();
+    const std::ptrdiff_t fromShape = ShadedTexels();
+    EXPECT_GT(standIn, 0);
+    EXPECT_LT(standIn * 3, shape);
+    EXPECT_GT(fromShape, 20);
+    EXPECT_NEAR(static_cast<double>(fromStandIn), static_cast<double>(fromShape),
+                0.05 * static_cast<double>(fromShape));
 }
 
 TEST(Shadows, TheMapFitsTheTerrainAndTheMemory) {
