@@ -117,7 +117,7 @@ ProcessState<WheelStandIns> wheelStandIns;
 
 std::shared_ptr<Mesh> ShadowShape(const PieceObject& brick) {
     const std::shared_ptr<Mesh>& shape = brick.shapeMesh();
-    if (!shape || !brick.Object().Get<WheelCollider>()) return shape;
+    if (!shape || shape->Vertices().empty() || !brick.Object().Get<WheelCollider>()) return shape;
     return wheelStandIns->For(shape);
 }
 
