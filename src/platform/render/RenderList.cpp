@@ -13,13 +13,6 @@ namespace {
 
 ProcessState<RenderList> list;
 
-float FirstStudRadius(const Mesh& mesh) {
-    for (const SubMesh& part : mesh.SubMeshes()) {
-        if (!part.studs.empty()) return mesh.Vertices()[part.studs.front()].uv.x;
-    }
-    return 0;
-}
-
 /// Below this, faces are small enough for what shaders work out at their corners to hold across them.
 constexpr float kSmallPixels = 48;
 
@@ -80,7 +73,7 @@ void RenderList::Refresh(Entry& entry) {
     const Mat4 matrix = entry.object->LocalToWorld();
     entry.meshRevision = mesh.Revision();
     entry.bounds = mesh.LocalBounds().Transformed(matrix);
-    entry.studRadius = FirstStudRadius(mesh) * std::abs(entry.object->WorldScale().x);
+    entry.studRadius = StudShape::LeadRadius(mesh) * std::abs(entry.object->WorldScale().x);
     entry.rows = InstanceRows(glm::transpose(matrix));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/StudShape.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kv::StudShape {
@@ -56,6 +57,22 @@ int DetailFor(float radiusInPixels) {
     int detail = 0;
     while (detail < kHidden && radiusInPixels < kShapes[detail].leastPixels) ++detail;
     return detail;
+}
+
+float LeadRadius(const Mesh& mesh) {
+    for (const SubMesh& part : mesh.SubMeshes()) {
+        if (!part.studs.empty()) return mesh.Vertices()[part.studs.front()].uv.x;
+    }
+    return 0;
+}
+
+// The lead stud covers fewer pixels than the next finer detail asks for; with no finer detail there is no such bound.
+// A thin stud is never left out for its width alone, since a long one, such as a lamp's post, still shows as a line;
+// and a rod longer than it is wide keeps the lead's sides, whose facets would show as stripes along it.
+int DetailBeside(int detail, const Vertex& stud, float leadRadius) {
+    const float ratio = stud.uv.x / leadRadius;
+    if (detail == 0 || detail == kHidden || ratio >= 1 || stud.uv.y > stud.uv.x) return detail;
+    return std::clamp(DetailFor(ratio * kShapes[detail - 1].leastPixels), detail, kHidden - 1);
 }
 
 void Append(const Vertex& stud, int detail, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& triangles) {

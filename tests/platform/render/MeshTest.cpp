@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/Image.h"
@@ -45,6 +46,32 @@ TEST(Mesh, EveryBuiltShapeFacesOutwards) {
             ExpectFacingOut(vertices, triangles, axis * 0.01f);
         }
     }
+}
+
+// A mesh's detail follows from its first stud; a smaller one beside it, such as a wheel's bolt beside its hub, must
+// still be as round as its own size on screen asks for, and no rounder than the first. A larger one keeps the first's.
+// A thin one is drawn whenever the first is, and a long rod keeps the first's sides.
+TEST(Mesh, ASmallerStudOfAMeshIsAsRoundAsItsOwnSizeAsks) {
+    constexpr float kLead = 0.5f;
+    for (const float ratio : {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}) {
+        const Vertex stud{kZero, kUp, {ratio * kLead, 0.1f}};
+        const Vertex rod{kZero, kUp, {ratio * kLead, 3}};
+        for (float leadPixels = 0.5f; leadPixels < 400; leadPixels *= 1.05f) {
+            const int detail = StudShape::DetailFor(leadPixels);
+            const int beside = StudShape::DetailBeside(detail, stud, kLead);
+            const std::string where = fmt::format("{} of {} pixels", ratio, leadPixels);
+            EXPECT_EQ(StudShape::DetailBeside(detail, rod, kLead), detail) << where;
+            if (ratio > 1) {
+                EXPECT_EQ(beside, detail) << where;
+                continue;
+            }
+            EXPECT_LE(beside, StudShape::DetailFor(ratio * leadPixels)) << where;
+            EXPECT_GE(beside, detail) << where;
+            EXPECT_EQ(beside == StudShape::kHidden, detail == StudShape::kHidden) << where;
+        }
+    }
+    const int hub = StudShape::DetailFor(15);
+    EXPECT_GT(StudShape::DetailBeside(hub, {kZero, kUp, {0.1f, 0.01f}}, kLead), hub);
 }
 
 TEST(Mesh, CornersKnowTheirDistanceToTheMarkedSidesOnly) {

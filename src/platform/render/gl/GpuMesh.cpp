@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/StudShape.h"
 #include "platform/render/gl/GpuDevice.h"
 
 namespace kv {
@@ -33,11 +34,13 @@ GpuMesh::Buffers GpuMesh::Upload(const Mesh& mesh, int studDetail) {
     Buffers buffers;
     std::vector<Vertex> vertices = mesh.Vertices();
     std::vector<std::uint32_t> indices;
+    const float lead = StudShape::LeadRadius(mesh);
     for (const SubMesh& part : mesh.SubMeshes()) {
         const std::size_t first = indices.size();
         // Studs go first, since they hide some of what they stand on.
         for (const std::uint32_t stud : part.studs) {
-            StudShape::Append(mesh.Vertices()[stud], studDetail, vertices, indices);
+            const Vertex& shape = mesh.Vertices()[stud];
+            StudShape::Append(shape, StudShape::DetailBeside(studDetail, shape, lead), vertices, indices);
         }
         indices.insert(indices.end(), part.triangles.begin(), part.triangles.end());
         buffers.ranges.push_back({first, indices.size() - first});
