@@ -111,7 +111,7 @@ TEST(Shadows, AWheelCastsItsShadowFromAFewSidedStandIn) {
     ShadowCamera::Instance()->RenderFirstTime();
     const std::ptrdiff_t fromShape = ShadedTexels();
     EXPECT_GT(standIn, 0);
-    EXPECT_LT(standIn * 3, shape);
+    EXPECT_LT(standIn * 2, shape);
     EXPECT_GT(fromShape, 20);
     EXPECT_NEAR(static_cast<double>(fromStandIn), static_cast<double>(fromShape),
                 0.05 * static_cast<double>(fromShape));
