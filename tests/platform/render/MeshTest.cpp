@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/Image.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/StudShape.h"
@@ -56,7 +58,9 @@ TEST(Mesh, ASmallerStudOfAMeshIsAsRoundAsItsOwnSizeAsks) {
     for (const float ratio : {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}) {
         const Vertex stud{kZero, kUp, {ratio * kLead, 0.1f}};
         const Vertex rod{kZero, kUp, {ratio * kLead, 3}};
-        for (float leadPixels = 0.5f; leadPixels < 400; leadPixels *= 1.05f) {
+        // From half a pixel to 400, five percent at a time.
+        for (int step = 0; step < 137; ++step) {
+            const float leadPixels = 0.5f * std::pow(1.05f, static_cast<float>(step));
             const int detail = StudShape::DetailFor(leadPixels);
             const int beside = StudShape::DetailBeside(detail, stud, kLead);
             const std::string where = fmt::format("{} of {} pixels", ratio, leadPixels);
