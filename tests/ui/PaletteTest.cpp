@@ -165,6 +165,13 @@ TEST_F(UserModels, ADamagedOrHalfMissingSlotIsEmpty) {
                                        "01000000 00000000 0000 00 00 00000000 00000000"));
     Files::Write(PathOf("3.png"), {});
     EXPECT_FALSE(Slot(3));
+    // The same, in a brick whose type reads as a ground tile: a slot's bricks come out as bricks all the same.
+    Files::Write(PathOf("4.data"), Hex("0300 00000000 06000000 427269636b73 0e000000 427269636b203478312e34357832"
+                                       "0000b040 6666863f 00000000 00000600 00004272 69636b73 0e000000 42726963"
+                                       "6b203478 312e3435 00b04000 00000000 00000000 00000000 00803f01 00000000"
+                                       "00000000 00000000 00000000 000000"));
+    Files::Write(PathOf("4.png"), {});
+    EXPECT_FALSE(Slot(4));
     model = Slot(2).value();
     model.network.pieces.back().rot = Quat(0, 0, 0, 0);
     Files::Write(PathOf("2.data"), ByteConvert::GetBytes(model));

@@ -44,11 +44,17 @@ bool WriteSlot(int slot, const Bytes& record, const Bytes& png) {
     return Files::WriteTogether(std::array{FileChange{RecordPath(slot), record}, FileChange{PicturePath(slot), png}});
 }
 
+/// A slot's bricks come out as bricks, whatever type they read as, so each needs a pose that the game could have
+/// written.
+bool HasPlausiblePose(const Piece& piece) {
+    return IsPlausible(piece.pos) && IsPlausible(piece.rot);
+}
+
 /// A brick in a pose that the game could not have written would end up in the scene, and its save would not load.
 bool IsSound(const UserPrefab& record) {
-    if (!record.IsModel()) return IsPlausible(record.piece);
+    if (!record.IsModel()) return HasPlausiblePose(record.piece);
     const bool holdsSelected = record.selected >= 0 && record.selected < std::ssize(record.network.pieces);
-    return holdsSelected && IsPlausible(record.network);
+    return holdsSelected && std::ranges::all_of(record.network.pieces, HasPlausiblePose);
 }
 
 UserPrefab RecordOf(int slot, const PieceObject& brick) {
