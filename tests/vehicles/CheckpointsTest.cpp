@@ -2,11 +2,13 @@
 #include "platform/scene/Template.h"
 #include "vehicles/Paddock.h"
 #include "vehicles/WheelVehicle.h"
+#include "vehicles/timing/Ghost.h"
 #include "vehicles/timing/GhostRun.h"
 
 namespace kv {
 namespace {
 
+using VehicleBehaviour::Ghost;
 using VehicleBehaviour::GhostRun;
 
 /// A circuit of two checkpoints, the first listed again as the last, that times every car.
@@ -59,6 +61,41 @@ TEST_F(Checkpoints, ARunInOrderIsSavedUnderTheCarsNameAndEveryPassOfTheStartBegi
     const std::optional<GhostRun> second = GhostRun::Load("racer");
     ASSERT_TRUE(second.has_value());
     EXPECT_NEAR(second->duration, 2.4f, 0.1f);
+}
+
+/// Runs the game for that long with the clock stopped, as a paused race does.
+void Pause(TestEngine& engine, double seconds) {
+    Time::SetScale(0);
+    engine.RunFor(seconds);
+    Time::SetScale(1);
+}
+
+TEST_F(Checkpoints, APauseIsNoPartOfARunAndItsGhostWaitsItOut) {
+    car.SetPosition(kAway, kNoRotation);
+    Pass(0);
+    Pause(engine, 20);
+    Pass(100);
+    Pass(0);
+    std::optional<GhostRun> run = GhostRun::Load("racer");
+    ASSERT_TRUE(run.has_value());
+    const float samplePeriod = 1.0f / static_cast<float>(run->freq);
+    EXPECT_NEAR(run->duration, static_cast<float>(run->data.size()) * samplePeriod, samplePeriod);
+
+    // A run straight along z at 10 units a second.
+    for (std::size_t i = 0; i < run->data.size(); ++i) run->data[i].position = {0, 1, static_cast<float>(i)};
+    ASSERT_TRUE(run->Save("racer"));
+    Ghost& ghost = SceneObject::Create("ghost player").Add<Ghost>();
+    ghost.LoadData("racer");
+    ghost.RestartGhost();
+    engine.RunFor(1);
+    ASSERT_NE(ghost.Car(), nullptr);
+    const Vec3 before = ghost.Car()->Object().Position();
+    Pause(engine, 3);
+    EXPECT_EQ(ghost.Car()->Object().Position(), before);
+    engine.RunFor(1);
+    EXPECT_NEAR(ghost.Car()->Object().Position().z, before.z + 10, 1);
+    engine.RunFor(run->duration - 2 + samplePeriod);
+    EXPECT_FALSE(ghost.Car()->Object().IsActive());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "vehicles/timing/CheckpointController.h"
 #include "vehicles/timing/Ghost.h"
+#include "vehicles/timing/GhostRun.h"
 
 namespace kv::drive {
 namespace {
@@ -39,6 +40,20 @@ Json Timing() {
 }
 
 const DumpValue timing("timing", Timing);
+
+/// The player's last timed run as saved, with `span`, the time that its samples cover; null while there is none.
+Json GhostFile() {
+    const std::optional<VehicleBehaviour::GhostRun> run = VehicleBehaviour::GhostRun::Load("player");
+    if (!run) return nullptr;
+    const auto samples = static_cast<float>(run->data.size());
+    return {{"duration", Rounded(run->duration)},
+            {"samples", run->data.size()},
+            {"freq", run->freq},
+            {"span", Rounded(samples / static_cast<float>(run->freq))},
+            {"last", Rounded(run->data.back().position)}};
+}
+
+const DumpValue ghostFile("ghostFile", GhostFile);
 
 }  // namespace
 }  // namespace kv::drive

@@ -28,7 +28,7 @@ void Ghost::LoadData(const std::string& carName) {
 }
 
 void Ghost::RestartGhost() {
-    startTime = Time::Real();
+    startTime = Time::Now();
     if (Exists() && !car) MakeCar();
 }
 
@@ -50,8 +50,8 @@ void Ghost::Hide() const {
 }
 
 void Ghost::Update() {
-    if (!car || !data || !startTime || Time::Real() - *startTime >= data->duration) return Hide();
-    const GhostData now = data->At(Time::Real() - *startTime);
+    if (!car || !data || !startTime || Time::Now() - *startTime >= data->duration) return Hide();
+    const GhostData now = data->At(Time::Now() - *startTime);
     car->Object().SetActive(true);
     car->Object().SetPose(now.position, now.rotation);
     car->rb().SetVelocity(now.speed);

@@ -5,7 +5,8 @@
 
 namespace kv::VehicleBehaviour {
 
-/// Plays a saved run, in real time, with a glass copy of the player's car that touches nothing.
+/// Plays a saved run on the game's clock, which a pause stops, with a glass copy of the player's car that touches
+/// nothing.
 ///
 ///     "Ghost": {"saveFileNames": ["player"]}      // it starts with the first of these that can be read
 class Ghost final : public Component {
@@ -28,7 +29,7 @@ private:
 
     std::vector<std::string> saveFileNames;
     std::optional<GhostRun> data;
-    std::optional<float> startTime;  ///< While it runs.
+    std::optional<float> startTime;  ///< Game seconds; while it runs.
     Handle<WheelVehicle> car;
 };
 

@@ -7,7 +7,7 @@
 namespace kv::VehicleBehaviour {
 
 GhostRecorder::GhostRecorder(WheelVehicle& car, float maxSeconds, int samplesPerSecond)
-    : car(car), run{.freq = samplesPerSecond}, maxSeconds(maxSeconds), realStart(Time::Real()), gameStart(Time::Now()) {
+    : car(car), run{.freq = samplesPerSecond}, maxSeconds(maxSeconds), gameStart(Time::Now()) {
     Record();
 }
 
@@ -25,7 +25,7 @@ void GhostRecorder::Record() {
 
 GhostRun GhostRecorder::Stop() const {
     GhostRun whole = run;
-    whole.duration = Time::Real() - realStart;
+    whole.duration = Time::Now() - gameStart;
     return whole;
 }
 

@@ -19,8 +19,7 @@ private:
     Handle<WheelVehicle> car;
     GhostRun run;
     float maxSeconds;
-    float realStart;
-    float gameStart;
+    float gameStart;  ///< Game seconds, so that a pause neither lengthens the run nor leaves a gap in its samples.
 };
 
 }  // namespace kv::VehicleBehaviour

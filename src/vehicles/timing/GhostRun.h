@@ -23,7 +23,7 @@ struct GhostData {
 
 /// A timed run, and its file: four MS-NRBF streams in the data folder, under the name of the car's object.
 struct GhostRun {
-    float duration = 0;  ///< Real seconds.
+    float duration = 0;  ///< Game seconds, which stand still in a pause.
     int freq = 10;       ///< Samples a second.
     float score = 0;     ///< Only carried.
     std::vector<GhostData> data;
