@@ -1,5 +1,7 @@
 #include "history/ActionManager.h"
 
+#include <utility>
+
 #include "history/ReplaySmooth.h"
 #include "history/Seams.h"
 #include "history/SlotSession.h"
@@ -56,10 +58,15 @@ void ActionManager::Update() {
     if (isReplay) player.Update();
 }
 
+void ActionManager::AfterUpdate() {
+    if (std::exchange(editedThisFrame, false)) BuildSceneSignals::Get().edited();
+}
+
 ActionHistory& ActionManager::BeginEdit() {
     ReplaySmooth::Finish();
     session->AwaitSave();
     BuildSceneSignals::Get().beforeEdit();
+    editedThisFrame = true;
     return history;
 }
 

@@ -50,6 +50,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void AfterUpdate() override;
 
 private:
     [[nodiscard]] bool AcceptsUndo() const;
@@ -61,6 +62,7 @@ private:
     SceneType scenetype = SceneType::Legacy;
     bool isReplay = false;
     bool loaded = false;
+    bool editedThisFrame = false;
     ActionHistory history;
     ReplayPlayer player{history};
     std::unique_ptr<SlotSession> session;

@@ -97,6 +97,9 @@ struct BuildSceneSignals {
     /// Before every edit, undo, save and step of a replay. Whatever is displaced without being recorded, and would so
     /// make a replay differ, goes back to where it belongs: spinning blades, bricks hidden from the camera.
     Signal<> beforeEdit;
+    /// After the updates of each frame in which an edit, undo or save began: for what shows what the selected brick
+    /// offers, which an edit can change without selecting another.
+    Signal<> edited;
     /// In every frame in which the replay waits at its start or its end: show the pie menu, unless it is shown.
     Signal<> replayWaiting;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/LastPanel2D.h"
+#include "history/ActionManager.h"
 #include "history/SaveLoadGame.h"
 #include "model/GameManager.h"
 #include "model/LibraryBrick.h"
@@ -75,6 +78,21 @@ TEST_F(Hud, TheMenuAndTheToolsFollowTheSelection) {
     game.RunFor(1);
     pointer.Tap("btnConn");
     EXPECT_FALSE(brick.isGroundLocked());
+}
+
+TEST_F(Hud, TheToolsFollowEveryEditOfTheSelectedBrick) {
+    const PieceObject& brick = SpawnBrick();
+    game.RunFor(0.5);
+    ASSERT_TRUE(ShowsControl("btnCopy"));
+    ActionManager& actions = *ActionManager::Instance();
+    for (const auto& edit : std::initializer_list<std::function<void()>>{
+             [&] { pointer.Tap("btnConn"); }, [&] { actions.Undo(); }, [&] { actions.Redo(); }}) {
+        game.RunFor(1);
+        edit();
+        game.RunFrames(1);
+        EXPECT_EQ(ShowsControl("btnCopy"), !brick.isGroundLocked());
+    }
+    EXPECT_TRUE(brick.isGroundLocked());
 }
 
 TEST_F(Hud, AMenuInACornerIsShiftedOntoTheScreenAndNoFurther) {

@@ -3,6 +3,7 @@
 #include "editor/Duplicator.h"
 #include "editor/FloatingPanel2D.h"
 #include "editor/InputManager.h"
+#include "history/Seams.h"
 #include "model/GameManager.h"
 #include "model/PieceObject.h"
 #include "model/SceneType.h"
@@ -66,6 +67,7 @@ void TopLeftPanel::Describe(Fields& fields) {
 
 void TopLeftPanel::OnCreate() {
     GameManager::SelectionChanged().Connect(*this, [this](const PieceObject* brick) { ShowSelectedBtn(brick); });
+    BuildSceneSignals::Get().edited.Connect(*this, [this] { ShowSelectedBtn(GameManager::SelectedPiece()); });
 }
 
 void TopLeftPanel::OnEnable() {

@@ -9,7 +9,7 @@ namespace kv {
 
 class PieceObject;
 
-/// The tool buttons, which follow the selection.
+/// The tool buttons, which follow the selection and every edit of it.
 ///
 /// Fields: "btnSwitch" and "btnConn"; where the scene has them, "btnCopy", "btnShow" and "btnPlay" with its "playIcon",
 /// "playCaption" and two "plays". Actions: "OnSwitch", "OnCopyClick", "OnConnectClick", "OnPlayClick".
