@@ -1,5 +1,7 @@
 #include "ui/hud/TopLeftPanel.h"
 
+#include <utility>
+
 #include "editor/Duplicator.h"
 #include "editor/FloatingPanel2D.h"
 #include "editor/InputManager.h"
@@ -66,11 +68,16 @@ void TopLeftPanel::Describe(Fields& fields) {
 }
 
 void TopLeftPanel::OnCreate() {
-    GameManager::SelectionChanged().Connect(*this, [this](const PieceObject* brick) { ShowSelectedBtn(brick); });
-    BuildSceneSignals::Get().edited.Connect(*this, [this] { ShowSelectedBtn(GameManager::SelectedPiece()); });
+    GameManager::SelectionChanged().Connect(*this, [this](const PieceObject*) { stale = true; });
+    BuildSceneSignals::Get().edited.Connect(*this, [this] { stale = true; });
+}
+
+void TopLeftPanel::AfterUpdate() {
+    if (std::exchange(stale, false)) ShowSelectedBtn(GameManager::SelectedPiece());
 }
 
 void TopLeftPanel::OnEnable() {
+    stale = false;
     ShowSelectedBtn(GameManager::SelectedPiece());
 }
 

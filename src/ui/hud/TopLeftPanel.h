@@ -21,6 +21,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnEnable() override;
+    void AfterUpdate() override;
 
 private:
     /// How the play button looks.
@@ -43,6 +44,9 @@ private:
     Handle<UiImage> playIcon;
     Handle<Text> playCaption;
     std::array<PlayLook, 2> plays;  ///< For a car, and for a model with rotors.
+    /// The selection or the scene has changed since the buttons were last shown. They are shown once, after the
+    /// updates, however many changes a frame holds: for a large model that takes a while.
+    bool stale = false;
 };
 
 }  // namespace kv
