@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/device/Application.h"
 #include "platform/device/Window.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/events/EventSystem.h"
@@ -63,6 +64,7 @@ void Engine::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
     Services().ads->DeliverEvents();
     Input::BeginFrame();
+    if (Input::WasCloseRequested()) Application::Quit();
     WriteQueue::ReportCompleted();
     Preferences::SaveIfDue();
     ActivatePendingScene();

@@ -68,6 +68,19 @@ TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnored) {
     EXPECT_TRUE(Input::IsHeld(MouseButton::Left));
 }
 
+TEST_F(InputTest, AClosedWindowAsksOnceAndAHiddenOneStaysHiddenUntilShown) {
+    using enum WindowEvent::Kind;
+    EXPECT_TRUE(Input::IsWindowShown());
+    Feed({WindowEvent{Hidden}, WindowEvent{Close}, KeyEvent{KeyCode::A}});
+    EXPECT_TRUE(Input::WasCloseRequested() && Input::WasPressed(KeyCode::A));
+    EXPECT_FALSE(Input::IsWindowShown());
+
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::WasCloseRequested() || Input::IsWindowShown());
+    Feed({WindowEvent{Shown}});
+    EXPECT_TRUE(Input::IsWindowShown());
+}
+
 TEST_F(InputTest, KeysKeepTheNumbersThatFilesStore) {
     const std::pair<const char*, int> keys[] = {{"w", 119},    {"Space", 32},      {"Delete", 127},     {"Up", 273},
                                                 {"Left", 276}, {"left ctrl", 306}, {"Mouse Right", 324}};

@@ -57,9 +57,24 @@ void PushTilt(const SDL_SensorEvent& event) {
     }
 }
 
+void PushWindowChange(const SDL_WindowEvent& event) {
+    using enum WindowEvent::Kind;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE: return Input::Push(WindowEvent{Close});
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return Input::Push(WindowEvent{Hidden});
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return Input::Push(WindowEvent{Shown});
+        default: return;
+    }
+}
+
 void Translate(const SDL_Event& event) {
     switch (event.type) {
+        // Only an interrupt or a terminate signal, since the window's close is an event of its own.
         case SDL_QUIT: return Application::Quit();
+        case SDL_WINDOWEVENT: return PushWindowChange(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat == 0) Input::Push(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN});
@@ -85,6 +100,8 @@ EventPump::EventPump() : accelerometer(OpenAccelerometer()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The game decides what the window's close does.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The game has no text fields; an input method would only swallow keys.
     SDL_StopTextInput();
     if (accelerometer) Input::Push(TiltEvent{});

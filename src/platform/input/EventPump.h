@@ -9,7 +9,8 @@ class EventPump {
 public:
     EventPump();
 
-    /// Takes every event that is waiting. Closing the window asks the application to quit.
+    /// Takes every event that is waiting. An interrupt or a terminate signal quits the application at once; the
+    /// window's close is queued as input, for the game to answer.
     void Poll();
 
 private:

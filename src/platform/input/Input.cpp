@@ -126,6 +126,14 @@ Vec3 Acceleration() {
     return state->acceleration.value_or(kZero);
 }
 
+bool WasCloseRequested() {
+    return state->changes.closeRequested;
+}
+
+bool IsWindowShown() {
+    return state->windowShown;
+}
+
 void Push(const InputEvent& event) {
     state->queue.push_back(event);
 }

@@ -53,6 +53,11 @@ void SetMultiTouch(bool enabled);
 /// In g, along the screen's axes; x is positive while the right edge is the lower one.
 [[nodiscard]] Vec3 Acceleration();
 
+/// The player asked this frame to close the window.
+[[nodiscard]] bool WasCloseRequested();
+/// False while the window is minimised or otherwise out of sight.
+[[nodiscard]] bool IsWindowShown();
+
 /// Queues an event: the one way in, for the window, for scripts and for tests. Events that would hide each other within
 /// one frame (a press and its release, a button and a move) are spread over as many frames as they need.
 void Push(const InputEvent& event);

@@ -35,6 +35,13 @@ struct TiltEvent {
     Vec3 acceleration = kZero;
 };
 
-using InputEvent = std::variant<KeyEvent, MouseMoveEvent, WheelEvent, FingerEvent, TiltEvent>;
+/// What the window manager does with the window: the player asks to close it, or it goes out of sight and back.
+struct WindowEvent {
+    enum class Kind { Close, Hidden, Shown };
+
+    Kind kind = Kind::Close;
+};
+
+using InputEvent = std::variant<KeyEvent, MouseMoveEvent, WheelEvent, FingerEvent, TiltEvent, WindowEvent>;
 
 }  // namespace kv

@@ -37,6 +37,12 @@ bool InputState::Apply(const TiltEvent& event) {
     return true;
 }
 
+bool InputState::Apply(const WindowEvent& event) {
+    changes.closeRequested |= event.kind == WindowEvent::Kind::Close;
+    if (event.kind != WindowEvent::Kind::Close) windowShown = event.kind == WindowEvent::Kind::Shown;
+    return true;
+}
+
 bool InputState::SetKey(KeyCode key, bool down) {
     const auto bit = static_cast<std::size_t>(key);
     if (held[bit] == down) return true;

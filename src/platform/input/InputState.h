@@ -23,6 +23,7 @@ public:
         bool pointerMoved = false;
         bool buttonChanged = false;
         bool fingerLanded = false;
+        bool closeRequested = false;
     };
 
     void BeginFrame();
@@ -34,6 +35,7 @@ public:
     std::vector<Touch> touches;
     std::optional<Vec3> acceleration;
     bool multiTouch = true;
+    bool windowShown = true;
 
 private:
     /// The finger that the left mouse button stands for.
@@ -45,6 +47,7 @@ private:
     bool Apply(const WheelEvent& event);
     bool Apply(const FingerEvent& event);
     bool Apply(const TiltEvent& event);
+    bool Apply(const WindowEvent& event);
     bool SetKey(KeyCode key, bool down);
     bool MovePointer(Vec2 position);
     bool Land(const Touch& touch);
