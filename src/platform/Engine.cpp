@@ -64,7 +64,7 @@ void Engine::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
     Services().ads->DeliverEvents();
     Input::BeginFrame();
-    if (Input::WasCloseRequested()) Application::Quit();
+    if (Input::WasCloseRequested()) Application::RequestClose();
     WriteQueue::ReportCompleted();
     Preferences::SaveIfDue();
     ActivatePendingScene();

@@ -21,6 +21,7 @@ struct Wishes {
     bool quitting = false;
 };
 ProcessState<Wishes> wishes;
+ProcessState<Signal<bool&>> closeRequested;
 
 struct DeviceFigures {
     std::optional<int> memory;
@@ -60,6 +61,16 @@ void Application::Quit() {
 
 bool Application::IsQuitting() {
     return wishes->quitting;
+}
+
+Signal<bool&>& Application::CloseRequested() {
+    return *closeRequested;
+}
+
+void Application::RequestClose() {
+    bool taken = false;
+    (*closeRequested)(taken);
+    if (!taken) Quit();
 }
 
 void Application::SetClipboard(const std::string& text) {

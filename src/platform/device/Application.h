@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Signal.h"
+
 namespace kv {
 
 /// What the game asks of the program that runs it. The main loop carries the wishes out.
@@ -21,6 +23,12 @@ void SetFullScreen(bool fullScreen);
 /// Ends the program after this frame.
 void Quit();
 [[nodiscard]] bool IsQuitting();
+
+/// The player asked to close the window. A listener that asks the player first, as the game's own quit would, sets
+/// `taken`.
+[[nodiscard]] Signal<bool& /*taken*/>& CloseRequested();
+/// Raises CloseRequested, and quits when no listener takes the request.
+void RequestClose();
 
 /// Does nothing without a window.
 void SetClipboard(const std::string& text);

@@ -9,6 +9,7 @@
 #include "model/PieceObject.h"
 #include "model/Sound.h"
 #include "platform/core/Time.h"
+#include "platform/device/Application.h"
 #include "platform/gui/Text.h"
 #include "ui/AlertYesNo.h"
 #include "ui/PauseTrigger.h"
@@ -31,15 +32,6 @@ void AskToSaveCar() {
         if (yes && SaveLoadGame::SaveCar(ActionManager::CarName())) LeaveToCareerHub();
     };
     AlertYesNo::Instance().Show(answer, "Save Changes And Quit.");
-}
-
-void AskToQuitUpgrade() {
-    const auto answer = [](bool yes) {
-        if (!yes) return;
-        LeaveToCareerHub();
-        LibraryBrick::ReloadFromDisk();
-    };
-    AlertYesNo::Instance().Show(answer, "Quit Without Save !!?");
 }
 
 void ShowRaceControls(bool shown) {
@@ -74,6 +66,16 @@ void ChangeSpeed(int add) {
 }
 
 }  // namespace
+
+void AskToQuitUpgrade(bool endsGame) {
+    const auto answer = [endsGame](bool yes) {
+        if (!yes) return;
+        if (endsGame) return Application::Quit();
+        LeaveToCareerHub();
+        LibraryBrick::ReloadFromDisk();
+    };
+    AlertYesNo::Instance().Show(answer, "Quit Without Save !!?");
+}
 
 void PieMenuSpawner::DoAction(ButtonName name) const {
     UIManager& hud = *GameManager::UI();

@@ -85,4 +85,8 @@ private:
     UIState laststateUI = UIState::Default;
 };
 
+/// The upgrade's Quit: asks whether to leave without saving the car. Yes goes back to the career hub, or with
+/// `endsGame` ends the game.
+void AskToQuitUpgrade(bool endsGame = false);
+
 }  // namespace kv

@@ -14,10 +14,12 @@
 #include "model/PieceObject.h"
 #include "model/SceneType.h"
 #include "model/Sound.h"
+#include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/gui/Canvas.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Scene.h"
 #include "ui/AlertManager.h"
 #include "ui/SaveLoadManager.h"
 #include "ui/ScalerUI.h"
@@ -75,6 +77,7 @@ void UIManager::OnCreate() {
     signals.replayWaiting.Connect(*this, [this] {
         if (state != UIState::PieMenu) ShowMenu();
     });
+    Application::CloseRequested().Connect(*this, [this](bool& taken) { taken = taken || AskBeforeClosing(); });
 }
 
 void UIManager::SetState(UIState newState) {
@@ -167,17 +170,33 @@ void UIManager::SaveReturnCallback() {
 void UIManager::QuitToMainMenu() {
     if (!SaveLoadGame::Dirty() || InputManager::State() != InputManager::SceneType::LocalScene)
         return LeaveToMainMenu();
+    AskToQuit(/*endsGame=*/false);
+}
+
+bool UIManager::AskBeforeClosing() {
+    using enum InputManager::SceneType;
+    const InputManager::SceneType input = InputManager::State();
+    // A replay and a race keep nothing to lose, and a scene on its way out has already been left.
+    if (!SaveLoadGame::Dirty() || input == Replay || CurrentSceneType() == SceneType::IsRacing || Scene::IsLoading())
+        return false;
+    if (input == TestDrive || input == Helicopter) VehicleTest::ReturnBuildMode();
+    CurrentSceneType() == SceneType::IsUpgrade ? AskToQuitUpgrade(/*endsGame=*/true) : AskToQuit(/*endsGame=*/true);
+    return true;
+}
+
+void UIManager::AskToQuit(bool endsGame) {
     // The alert belongs to the scene, as this does.
-    AlertManager::Show([this](AlertManager& alert, int index) { QuitAlertCallback(alert, index); },
+    AlertManager::Show([this, endsGame](AlertManager& alert, int index) { QuitAlertCallback(alert, index, endsGame); },
                        "Your unsaved changes will be lost if you decide to quit", "Save", "Quit");
 }
 
-void UIManager::QuitAlertCallback(AlertManager& alert, int index) {
+void UIManager::QuitAlertCallback(AlertManager& alert, int index, bool endsGame) {
     alert.Close();
-    if (index == 1) return LeaveToMainMenu();
+    if (index == 1) return endsGame ? Application::Quit() : LeaveToMainMenu();
     if (index != 0) return;
     Sound::Play(AudioName::click_1);
-    ShowSaveLoad();
+    // The window may have been closed with the slots already open.
+    if (InputManager::State() != InputManager::SceneType::StartScene) ShowSaveLoad();
 }
 
 void UIManager::TakeScreenshotStart() {

@@ -51,7 +51,11 @@ public:
 
 private:
     void SaveReturnCallback();
-    void QuitAlertCallback(AlertManager& alert, int index);
+    /// The window's close goes the way of Quit: where changes would be lost it asks the same question, after ending a
+    /// test, and the answer Quit then ends the game. False when there is nothing to ask.
+    bool AskBeforeClosing();
+    void AskToQuit(bool endsGame);
+    void QuitAlertCallback(AlertManager& alert, int index, bool endsGame);
     static void OnTakeScreenshotEnd(AlertManager& alert, int index);
     Routine TakeScreenshot();
     void ShowMenu();
