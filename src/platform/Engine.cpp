@@ -1,6 +1,9 @@
 #include "platform/Engine.h"
 
+#include <utility>
+
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -61,10 +64,11 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double seconds) {
     SceneLoop& scene = SceneLoop::Get();
-    Time::BeginFrame(seconds);
-    Services().ads->DeliverEvents();
     Input::BeginFrame();
     if (Input::WasCloseRequested()) Application::RequestClose();
+    if (HoldStill(!Input::IsWindowShown())) return;
+    Time::BeginFrame(seconds);
+    Services().ads->DeliverEvents();
     WriteQueue::ReportCompleted();
     Preferences::SaveIfDue();
     ActivatePendingScene();
@@ -76,6 +80,15 @@ void Engine::RunFrame(double seconds) {
     Gui::Draw();
     Graphics::EndFrame();
     scene.EndFrame();
+}
+
+// As a phone's game in the background: its clocks, physics, routines and sound wait, and nothing is drawn.
+bool Engine::HoldStill(bool still) {
+    if (std::exchange(standingStill, still) == still) return still;
+    Log::Info("{}",
+              still ? "The window is out of sight: the game stands still" : "The window is back: the game goes on");
+    AudioOutput::Hold(still);
+    return still;
 }
 
 void Engine::RunPhysicsSteps() {

@@ -13,11 +13,16 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// One whole frame, which lasts `seconds` of real time.
+    /// One whole frame, which lasts `seconds` of real time. While the window is out of sight the frame only takes the
+    /// input, and the seconds do not count.
     void RunFrame(double seconds);
 
 private:
+    /// True while the game stands still.
+    bool HoldStill(bool still);
     void RunPhysicsSteps();
+
+    bool standingStill = false;
 };
 
 }  // namespace kv

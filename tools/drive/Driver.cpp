@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 
 #include "drive/Arguments.h"
-#include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
@@ -47,10 +46,10 @@ void Driver::RunFor(float seconds) {
     }
 }
 
+// Counted by the frames run, since the game's clocks stand still while the window is out of sight.
 bool Driver::RunUntil(const std::function<bool()>& holds) {
-    const float deadline = Time::Real() + kPatienceSeconds;
-    while (!holds()) {
-        if (Time::Real() > deadline) return false;
+    for (double waited = 0; !holds(); waited += 1.0 / Application::TargetFrameRate()) {
+        if (waited > kPatienceSeconds) return false;
         RunFrame();
     }
     return true;

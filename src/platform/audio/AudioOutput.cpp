@@ -6,10 +6,12 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 
 namespace kv {
 namespace {
@@ -19,6 +21,13 @@ constexpr float kLowestPitch = 0.01f;
 constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                       ALC_FLOAT_SOFT,           ALC_FREQUENCY, AudioClip::kRate,
                                       ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+
+struct Voices {
+    std::vector<ALuint> live;
+    std::vector<ALuint> held;  ///< Those that the hold stopped, or that started during it.
+    bool holding = false;
+};
+ProcessState<Voices> voices;
 
 }  // namespace
 
@@ -52,6 +61,22 @@ std::vector<float> AudioOutput::Capture(float seconds) {
     return mix;
 }
 
+void AudioOutput::Hold(bool held) {
+    if (std::exchange(voices->holding, held) == held) return;
+    if (!held) {
+        for (const ALuint source : voices->held) alSourcePlay(source);
+        voices->held.clear();
+        return;
+    }
+    for (const ALuint source : voices->live) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        alSourcePause(source);
+        voices->held.push_back(source);
+    }
+}
+
 std::unique_ptr<AudioVoice> AudioVoice::Create(const AudioClip& clip) {
     if (alcGetCurrentContext() == nullptr) return nullptr;
     std::unique_ptr<AudioVoice> voice(new AudioVoice);
@@ -61,10 +86,14 @@ std::unique_ptr<AudioVoice> AudioVoice::Create(const AudioClip& clip) {
     alBufferData(voice->buffer, AL_FORMAT_MONO16, clip.Samples().data(),
                  static_cast<ALsizei>(clip.Samples().size_bytes()), AudioClip::kRate);
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(voice->buffer));
-    return alGetError() == AL_NO_ERROR ? std::move(voice) : nullptr;
+    if (alGetError() != AL_NO_ERROR) return nullptr;
+    voices->live.push_back(voice->source);
+    return voice;
 }
 
 AudioVoice::~AudioVoice() {
+    std::erase(voices->live, source);
+    std::erase(voices->held, source);
     alDeleteSources(1, &source);
     alDeleteBuffers(1, &buffer);
 }
@@ -77,7 +106,8 @@ void AudioVoice::Tune(float gain, float pitch, bool loop) {
 
 void AudioVoice::PlayFrom(float seconds) {
     alSourcef(source, AL_SEC_OFFSET, seconds);
-    alSourcePlay(source);
+    if (!voices->holding) return alSourcePlay(source);
+    if (std::ranges::find(voices->held, source) == voices->held.end()) voices->held.push_back(source);
 }
 
 }  // namespace kv

@@ -21,6 +21,8 @@ void Open(AudioDevice device);
 void Close();
 /// The next `seconds` of the loopback device's mix: mono, at the clips' rate, from -1 to 1.
 [[nodiscard]] std::vector<float> Capture(float seconds);
+/// While held, every voice stands where it is, and one that starts waits; letting go plays them on.
+void Hold(bool held);
 
 }  // namespace AudioOutput
 

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "support/Loudness.h"
@@ -85,6 +86,31 @@ TEST_F(Audio, ASeamlessClipPlayedAgainAsItEndsHasNoGap) {
     }
     engine.RunFor(1.2);
     EXPECT_LT(Loudness(AudioOutput::Capture(0.5f)), 0.02f);
+}
+
+TEST_F(Audio, AHiddenWindowHoldsTheSoundWhereItIsAndTheWholeClipPlaysOnceItIsBack) {
+    AudioOutput::Open(AudioDevice::Loopback);
+    AudioSource& late = SceneObject::Create("late").Add<AudioSource>();
+    late.SetClip(Tone(false));
+    source.Play();
+    engine.RunFor(0.6);
+    ASSERT_GT(Loudness(AudioOutput::Capture(0.2f)), 0.25f);
+
+    const float clock = Time::Now();
+    Input::Push(WindowEvent{WindowEvent::Kind::Hidden});
+    engine.RunFor(5);
+    late.Play();
+    engine.RunFor(5);
+    EXPECT_LT(Loudness(AudioOutput::Capture(1.5f)), 0.02f);
+    EXPECT_TRUE(source.IsPlaying() && late.IsPlaying());
+    EXPECT_EQ(Time::Now(), clock);
+
+    Input::Push(WindowEvent{WindowEvent::Kind::Shown});
+    engine.RunFor(0.2);
+    EXPECT_GT(Loudness(AudioOutput::Capture(0.2f)), 0.25f);
+    engine.RunFor(0.4);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(late.IsPlaying());
 }
 
 TEST_F(Audio, NoSoundOfTheGameIsSilentClipsOrClicksAtItsSeam) {
