@@ -13,6 +13,7 @@
 #include "platform/device/Screen.h"
 #include "platform/device/Window.h"
 #include "platform/input/EventPump.h"
+#include "platform/input/Input.h"
 
 namespace kv {
 namespace {
@@ -27,6 +28,9 @@ public:
         const Clock::time_point now = Clock::now();
         return std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
     }
+
+    /// The next frame follows a frame's length from now, whatever time has gone by.
+    void Restart() { due = lastFrame = Clock::now(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -67,6 +71,10 @@ void RunMainLoop(Engine& engine) {
         events.Poll();
         SyncSize();
         engine.RunFrame(seconds);
+        if (!Input::IsWindowShown()) {
+            events.Await();
+            pacer.Restart();
+        }
     }
 }
 

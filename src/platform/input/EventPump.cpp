@@ -10,6 +10,8 @@
 namespace kv {
 namespace {
 
+constexpr int kAwaitMilliseconds = 250;
+
 std::shared_ptr<void> OpenAccelerometer() {
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
     for (int i = 0; i < SDL_NumSensors(); ++i) {
@@ -109,6 +111,10 @@ EventPump::EventPump() : accelerometer(OpenAccelerometer()) {
 
 void EventPump::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event);
+}
+
+void EventPump::Await() {
+    SDL_WaitEventTimeout(nullptr, kAwaitMilliseconds);
 }
 
 }  // namespace kv

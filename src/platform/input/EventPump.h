@@ -12,6 +12,8 @@ public:
     /// Takes every event that is waiting. An interrupt or a terminate signal quits the application at once; the
     /// window's close is queued as input, for the game to answer.
     void Poll();
+    /// Sleeps until an event is waiting, or for a while.
+    void Await();
 
 private:
     std::shared_ptr<void> accelerometer;  ///< Reports for as long as it is held.
