@@ -17,6 +17,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/scene/SceneLoop.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
 #include "platform/storage/WriteQueue.h"
@@ -39,8 +40,15 @@ Engine::Engine(const EngineSettings& settings) {
         throw StartupError("the resource store " + settings.storeFile + " is missing or damaged");
     }
     if (!settings.dataFolder.empty()) {
-        if (!Files::OpenDataFolder(settings.dataFolder)) {
-            throw StartupError("the data folder " + settings.dataFolder + " cannot be written");
+        switch (Files::OpenDataFolder(settings.dataFolder)) {
+            case Files::FolderState::Open: break;
+            case Files::FolderState::InUse: {
+                const std::string message =
+                    "the data folder " + settings.dataFolder + " is in use by another running game";
+                throw StartupError(message);
+            }
+            case Files::FolderState::Unwritable:
+                throw StartupError("the data folder " + settings.dataFolder + " cannot be written");
         }
         Preferences::Load();
     }

@@ -195,7 +195,7 @@ TEST_P(Durability, AKillAtAnyStepLeavesAllOfASaveOrNone) {
             if (status == 0) break;
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-            ASSERT_TRUE(Files::OpenDataFolder(game.DataFolder()));
+            ASSERT_EQ(Files::OpenDataFolder(game.DataFolder()), Files::FolderState::Open);
             Disk found = ReadDisk();
             std::erase_if(found, [](const auto& file) { return file.first.ends_with(".tmp"); });
             EXPECT_TRUE(found == before || found == after) << "killed at step " << step;

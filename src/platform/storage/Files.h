@@ -36,8 +36,15 @@ bool Remove(const std::string& path);
 bool SetAside(const std::string& path);
 [[nodiscard]] std::string DamagedPath(const std::string& path);
 
-/// Called by the engine: makes the folder and completes a save that was cut off. False when nothing can be written.
-[[nodiscard]] bool OpenDataFolder(const std::string& folder);
+enum class FolderState {
+    Open,
+    InUse,  ///< Another process of the game has it open.
+    Unwritable,
+};
+
+/// Called by the engine: makes the folder, keeps other processes off it until the engine stops or the process ends, and
+/// completes a save that was cut off. The same process may open the folder it holds again.
+[[nodiscard]] FolderState OpenDataFolder(const std::string& folder);
 
 }  // namespace Files
 }  // namespace kv
