@@ -45,6 +45,7 @@ Engine::Engine(const EngineSettings& settings) {
             case Files::FolderState::InUse: {
                 const std::string message =
                     "the data folder " + settings.dataFolder + " is in use by another running game";
+                if (settings.display == Display::Window) Window::ShowError("Korvalin cannot start: " + message + ".");
                 throw StartupError(message);
             }
             case Files::FolderState::Unwritable:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <string_view>
 #include <utility>
 
 #include "platform/core/EngineSettings.h"
@@ -24,6 +25,12 @@ bool shown = false;
     const std::string message = fmt::format("{}: {}", what, SDL_GetError());
     Close();
     throw StartupError(message);
+}
+
+/// Whether the video driver that SDL took shows its windows to anyone.
+bool DriverShowsWindows() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
 }
 
 void StartVideo(Display display) {
@@ -71,6 +78,12 @@ void Close() {
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
     if (std::exchange(videoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     shown = false;
+}
+
+void ShowError(const std::string& message) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (DriverShowsWindows()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Korvalin", message.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SetIcon(int width, int height, ByteView rgba) {

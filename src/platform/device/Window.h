@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Bytes.h"
 
 namespace kv {
@@ -12,6 +14,8 @@ namespace Window {
 /// Sets the screen's size in every case. Throws StartupError.
 void Open(const EngineSettings& settings);
 void Close();
+/// A message box that waits for the player, where a window could be seen; call it with no window open.
+void ShowError(const std::string& message);
 /// Four bytes a pixel, the bottom row first.
 void SetIcon(int width, int height, ByteView rgba);
 
