@@ -33,11 +33,23 @@ bool DriverShowsWindows() {
     return driver != "offscreen" && driver != "dummy";
 }
 
+/// Whether the player asked SDL for a video driver by name, and so also for one that shows nothing.
+bool DriverIsNamed() {
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    return named != nullptr && named[0] != '\0';
+}
+
 void StartVideo(Display display) {
+    constexpr std::string_view kNoDisplay = "There is no display to open a window on";
     if (display == Display::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!videoStarted) Fail("There is no display to open a window on");
+    if (!videoStarted) Fail(kNoDisplay);
+    // With no display SDL falls back on a driver of its own, where the game would run unseen until it is killed.
+    if (display == Display::Window && !DriverIsNamed() && !DriverShowsWindows()) {
+        Close();
+        throw StartupError(std::string(kNoDisplay));
+    }
 }
 
 void AskForContext() {
