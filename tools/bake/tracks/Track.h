@@ -15,7 +15,8 @@
 ///                                 turns ("none" leaves a gap). A later band lies over an earlier one. Then any of:
 ///                                 "long 8", the length of a slab; "lanes 2", slabs abreast; "bends", only there
 ///     marks yellow                the colour of the starting boxes and the arrows; white unless given
-///     timed                       it has checkpoints, an arrow that leads through them, and a ghost
+///     timed                       it has checkpoints, an arrow that leads through them, and a ghost; the ghost's
+///                                 file is named after the car alone, so only one track may be timed
 ///     along 20 30  sand grain 2   paints the ground between those distances from the middle of the road
 ///
 /// Roadside.h has the lines that put models beside it.
