@@ -7,7 +7,8 @@
 namespace kv {
 namespace {
 
-constexpr float kLongestRun = 60;
+constexpr float kFirstRoom = 60;    ///< Seconds of samples that a recorder holds before it grows.
+constexpr float kLongestRun = 600;  ///< No lap of a race lasts so long; a recorder takes no samples beyond it.
 constexpr int kSamplesPerSecond = 10;
 
 }  // namespace
@@ -45,7 +46,7 @@ void RaceTrackCheckpointsManager::Enter(const CheckPointEvent& checkpoint, Wheel
 
 void RaceTrackCheckpointsManager::StartRun(WheelVehicle& car) {
     expected = 1;
-    recorder.emplace(car, kLongestRun, kSamplesPerSecond);
+    recorder.emplace(car, kFirstRoom, kSamplesPerSecond, kLongestRun);
     if (!ghost) return;
     ghost->LoadData(car.Object().name);
     ghost->RestartGhost();
