@@ -98,5 +98,30 @@ TEST_F(Checkpoints, APauseIsNoPartOfARunAndItsGhostWaitsItOut) {
     EXPECT_FALSE(ghost.Car()->Object().IsActive());
 }
 
+TEST_F(Checkpoints, AGhostGoesAtTheEndOfItsRunOrOfItsSamplesWhicheverComesFirst) {
+    constexpr int kSamples = 30;  // 3 s, along z at 10 units a second
+    struct Case {
+        float duration;
+        float end;
+    };
+    // A run longer than its recorder took, as a file of an older game may be; and one that its samples outlast.
+    for (const auto [duration, end] : {Case{12.5f, 3}, Case{2.5f, 2.5f}}) {
+        GhostRun run{.duration = duration, .freq = 10};
+        for (int i = 0; i < kSamples; ++i) run.data.push_back({.position = {0, 1, static_cast<float>(i)}});
+        ASSERT_TRUE(run.Save("racer"));
+        Ghost& ghost = SceneObject::Create("ghost player").Add<Ghost>();
+        ghost.LoadData("racer");
+        ghost.RestartGhost();
+        engine.RunFor(end - 0.15);
+        ASSERT_NE(ghost.Car(), nullptr);
+        EXPECT_TRUE(ghost.Car()->Object().IsActive()) << duration;
+        EXPECT_NEAR(ghost.Car()->Object().Position().z, 10 * (end - 0.15), 0.5) << duration;
+        engine.RunFor(0.2);
+        EXPECT_FALSE(ghost.Car()->Object().IsActive()) << duration;
+        ghost.Car()->Object().Destroy();
+        ghost.Object().Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -45,11 +45,10 @@ const DumpValue timing("timing", Timing);
 Json GhostFile() {
     const std::optional<VehicleBehaviour::GhostRun> run = VehicleBehaviour::GhostRun::Load("player");
     if (!run) return nullptr;
-    const auto samples = static_cast<float>(run->data.size());
     return {{"duration", Rounded(run->duration)},
             {"samples", run->data.size()},
             {"freq", run->freq},
-            {"span", Rounded(samples / static_cast<float>(run->freq))},
+            {"span", Rounded(run->Span())},
             {"last", Rounded(run->data.back().position)}};
 }
 

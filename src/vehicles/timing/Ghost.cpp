@@ -50,7 +50,7 @@ void Ghost::Hide() const {
 }
 
 void Ghost::Update() {
-    if (!car || !data || !startTime || Time::Now() - *startTime >= data->duration) return Hide();
+    if (!car || !data || !startTime || Time::Now() - *startTime >= data->End()) return Hide();
     const GhostData now = data->At(Time::Now() - *startTime);
     car->Object().SetActive(true);
     car->Object().SetPose(now.position, now.rotation);

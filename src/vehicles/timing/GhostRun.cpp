@@ -87,6 +87,14 @@ std::optional<GhostRun> GhostRun::Load(const std::string& carName) {
     return bytes ? Decode(*bytes) : std::nullopt;
 }
 
+float GhostRun::Span() const {
+    return static_cast<float>(data.size()) / static_cast<float>(freq);
+}
+
+float GhostRun::End() const {
+    return std::min(duration, Span());
+}
+
 GhostData GhostRun::At(float seconds) const {
     const float place = seconds * static_cast<float>(freq);
     const auto index = static_cast<std::size_t>(Clamp(place, 0, static_cast<float>(data.size() - 2)));

@@ -34,6 +34,11 @@ struct GhostRun {
     bool Save(const std::string& carName) const;
     [[nodiscard]] static std::optional<GhostRun> Load(const std::string& carName);
 
+    /// The time that its samples cover, each standing for one interval.
+    [[nodiscard]] float Span() const;
+    /// When it stops playing: at its duration, or sooner where its samples stop short of that, as those of a run
+    /// longer than its recorder would take do.
+    [[nodiscard]] float End() const;
     /// Blended between the samples around that time, and the last one after them.
     [[nodiscard]] GhostData At(float seconds) const;
 
