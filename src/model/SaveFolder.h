@@ -6,7 +6,8 @@
 /// Where the player's files lie. Writing a file makes its folder.
 namespace kv::SaveFolder {
 
-/// The preference "SaveFolder", which the first use sets to the data folder. No closing slash.
+/// The data folder that the game runs with, which the first use also stores in the preference "SaveFolder". No closing
+/// slash.
 [[nodiscard]] std::string Root();
 /// A file among the scenes, replays and cars: "<root>/Save/<file>".
 [[nodiscard]] std::string SavePath(std::string_view file);

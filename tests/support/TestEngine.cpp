@@ -42,6 +42,15 @@ void TestEngine::Restart() {
     StartUp();
 }
 
+void TestEngine::Stop() {
+    engine.reset();
+}
+
+void TestEngine::RestartIn(std::string dataFolder) {
+    settings.dataFolder = std::move(dataFolder);
+    Restart();
+}
+
 void PutAsset(std::string path, std::string kind, std::string_view text) {
     Resources::Put({std::move(path), std::move(kind), ToBytes(text)});
 }

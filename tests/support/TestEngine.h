@@ -34,8 +34,12 @@ public:
     void RunFor(double seconds);
     /// As a new process would find things: only the data folder stays.
     void Restart();
+    /// Ends the game as its process would end; until a restart, its files may be moved about.
+    void Stop();
+    /// A new process on another data folder.
+    void RestartIn(std::string dataFolder);
 
-    [[nodiscard]] const std::string& DataFolder() const { return folder.Path(); }
+    [[nodiscard]] const std::string& DataFolder() const { return settings.dataFolder; }
 
 private:
     TempFolder folder;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "history/SaveLoadGame.h"
 #include "model/GameManager.h"
 #include "support/BuildScene.h"
@@ -62,6 +66,57 @@ TEST_F(SaveSlots, DeletingAReplayLeavesItsSceneToLoad) {
     game.RunFor(2);
     EXPECT_FALSE(firstScene);
     EXPECT_NE(GameManager::SelectedPiece(), nullptr);
+}
+
+TEST_F(SaveSlots, AreThoseOfTheDataFolderThatTheGameRunsWithWhereverItWasFirst) {
+    namespace fs = std::filesystem;
+    using Move = void (*)(const fs::path&, const fs::path&);
+    const Move rename = [](const fs::path& from, const fs::path& to) { fs::rename(from, to); };
+    const Move copy = [](const fs::path& from, const fs::path& to) { fs::copy(from, to, fs::copy_options::recursive); };
+    const Move stay = [](const fs::path&, const fs::path&) {};
+    const struct {
+        const char* how;
+        std::string first, second;
+        Move move;
+        std::set<std::string> left;
+    } cases[] = {
+        {"renamed", "A", "B", rename, {"B"}},
+        {"copied", "A", "B", copy, {"A", "B"}},
+        {"named by bytes that are not UTF-8", "A\xff", "A\xff", stay, {"A\xff"}},
+    };
+    for (const auto& [how, first, second, move, left] : cases) {
+        const TempFolder places;
+        const fs::path from = fs::path(places.Path()) / first;
+        const fs::path to = fs::path(places.Path()) / second;
+        game.RestartIn(from);
+        ASSERT_TRUE(game.Open());
+        BuildScene::Spawn({5, 5, 5});
+        ASSERT_TRUE(BuildScene::Save(2));
+        game.Stop();
+        const Bytes slot = *Files::Read(from / "Save/2.data");
+        move(from, to);
+
+        game.RestartIn(to);
+        ASSERT_TRUE(game.Open());
+        Open(Mode::LoadGame);
+        EXPECT_TRUE(ShowsText("Today")) << how;
+        EXPECT_TRUE(BuildScene::Save(5)) << how;
+        game.Stop();
+        EXPECT_TRUE(fs::exists(to / "Save/5.data")) << how;
+        std::set<std::string> found;
+        for (const fs::path& entry : fs::directory_iterator(places.Path())) found.insert(entry.filename());
+        EXPECT_EQ(found, left) << how;
+        if (from != to && fs::exists(from)) {
+            EXPECT_FALSE(fs::exists(from / "Save/5.data")) << how;
+            EXPECT_EQ(Files::Read(from / "Save/2.data"), slot) << how;
+        }
+        // An older game reads the key, so it stays, naming the folder as near as JSON can.
+        using Json = nlohmann::json;
+        const Json preferences = Json::parse(AsText(*Files::Read(to / "preferences.json")), nullptr, false);
+        EXPECT_EQ(preferences.value("SaveFolder", Json()).dump(),
+                  Json(fs::canonical(to).string()).dump(-1, ' ', false, Json::error_handler_t::replace))
+            << how;
+    }
 }
 
 TEST(SlotDates, GoByTheCalendarDay) {
