@@ -92,14 +92,14 @@ std::string Keymap::GetFilePath() {
     return SaveFolder::Root() + "/config.data";
 }
 
-void Keymap::Save() const {
+bool Keymap::Save() const {
     Nrbf::Value::Members members;
     for (const auto& [name, key] : AllFields()) {
         members.emplace_back(name, Nrbf::Value::Enum({"KeyCode", kLibrary}, static_cast<std::int32_t>(this->*key)));
     }
     Bytes bytes;
     Nrbf::Write(Nrbf::Value::Object({std::string(kClassName), kLibrary}, std::move(members)), bytes);
-    Files::Write(GetFilePath(), bytes);
+    return Files::Write(GetFilePath(), bytes);
 }
 
 float Keymap::GetHorizontals(KeySet set) const {

@@ -56,7 +56,8 @@ struct Keymap {
     /// Makes the defaults current and saves them.
     static void Reset();
     [[nodiscard]] static std::string GetFilePath();
-    void Save() const;
+    /// False when the file could not be written.
+    bool Save() const;
 
     // -1, 0 or 1 from the keys held. Of two opposite keys, the negative one wins.
     [[nodiscard]] float GetHorizontals(KeySet set) const;

@@ -26,10 +26,6 @@ namespace {
 
 ProcessState<bool> changedSinceSave;
 
-void ReportFailure() {
-    if (IDialogs* dialogs = IDialogs::Get()) dialogs->ShowMessage("Could not save");
-}
-
 void OpenBuildScene(SaveLoadState::Mode mode, int slot, AdLoadStyle style) {
     GameManager::SetMode(mode);
     GameManager::SetSaveSlot(slot);
@@ -57,6 +53,10 @@ void LoadGame(int slot) {
 
 void LoadReplay(int slot) {
     OpenBuildScene(SaveLoadState::Mode::Replay, slot, AdLoadStyle::LoadGame);
+}
+
+void ReportFailure() {
+    if (IDialogs* dialogs = IDialogs::Get()) dialogs->ShowMessage("Could not save");
 }
 
 void SaveLocalScene(int slot, WriteQueue::Completion done) {

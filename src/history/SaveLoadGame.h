@@ -30,6 +30,9 @@ void LoadReplay(int slot);
 /// is emptied. If that fails the old files and the history stay, the scene is dirty, and the player is told.
 void SaveLocalScene(int slot, WriteQueue::Completion done = {});
 
+/// Tells the player that something they saved was not, in the words of a failed save.
+void ReportFailure();
+
 /// Saves the career car of the upgrade scene; every other brick goes back into the inventory, which is saved with it.
 /// False when nothing could be written: the scene is then as it was, and the player has been told.
 bool SaveCar(const std::string& name);

@@ -1,5 +1,7 @@
 #include "ui/PlayerOptions.h"
 
+#include <utility>
+
 #include "editor/OptionValues.h"
 #include "platform/core/ProcessState.h"
 #include "platform/device/Application.h"
@@ -57,14 +59,14 @@ void PlayerOptions::Reload() {
     Quality::SetTextureLimit(Device::MemoryMegabytes() < kMemoryForFullTextures ? 1 : 0);
 }
 
-void PlayerOptions::SaveOptions() {
+void PlayerOptions::SaveOptions(WriteQueue::Completion done) {
     ForEachSlider(Preferences::SetFloat);
     Preferences::SetInt(kBoolsKey, current->bools);
     if (Quality::AntiAliasing() != current->antiAlisingLevel) {
         Preferences::SetInt(kAntiAliasingKey, current->antiAlisingLevel);
         Quality::SetAntiAliasing(current->antiAlisingLevel);
     }
-    Preferences::Save();
+    Preferences::Save(std::move(done));
 }
 
 void PlayerOptions::Reset() {

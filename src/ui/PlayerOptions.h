@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/WriteQueue.h"
+
 namespace kv {
 
 /// The values of the options screen, for the whole process. The camera speeds are loaded and saved with them, but live
@@ -18,7 +20,8 @@ struct PlayerOptions {
     static void LoadOptions();
     /// Drops unsaved changes.
     static void Reload();
-    static void SaveOptions();
+    /// `done` hears whether they were written.
+    static void SaveOptions(WriteQueue::Completion done = {});
     /// Back to the defaults, in the preferences too.
     static void Reset();
 };

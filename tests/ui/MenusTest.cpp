@@ -11,6 +11,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/WriteQueue.h"
+#include "support/FullDisk.h"
 #include "support/Pointer.h"
 #include "support/Shown.h"
 #include "ui/PlayerOptions.h"
@@ -78,6 +80,26 @@ TEST_F(Menus, ATakenKeyIsSwappedUnlessOnlyOneOfTheTwoNeedsControl) {
 
     pointer.Tap("btnClose");
     EXPECT_EQ(Keymap::Current(), Keymap());
+}
+
+TEST_F(Menus, ASaveThatCannotBeWrittenSaysSoOnTheScreen) {
+    Open("StartMenu");
+    for (const char* screen : {"btnOptions", "btnControls"}) {
+        pointer.Tap(screen);
+        {
+            const FullDisk disk(0);
+            pointer.Tap("btnSave");
+            WriteQueue::Finish();
+            engine.RunFrames(1);
+        }
+        EXPECT_TRUE(ShowsText("Could not save")) << screen;
+        pointer.Tap("btnDismiss");
+        pointer.Tap("btnSave");
+        WriteQueue::Finish();
+        engine.RunFrames(1);
+        EXPECT_FALSE(ShowsText("Could not save")) << screen;
+        pointer.Tap("btnClose");
+    }
 }
 
 TEST_F(Menus, LevelsWrapRoundAndAPressDuringASlideIsIgnored) {

@@ -102,11 +102,18 @@ void Remove(std::string_view key) {
     store->changed = true;
 }
 
-void Save() {
-    if (Files::DataFolder().empty() || !(store->changed || store->unwritten)) return;
+void Save(WriteQueue::Completion done) {
+    if (Files::DataFolder().empty()) {
+        if (done) done(false);
+        return;
+    }
+    if (!(store->changed || store->unwritten || done)) return;
     store->changed = store->unwritten = false;
     store->lastSave = Time::Real();
-    WriteQueue::Add(Path(), Encoded(), [](bool written) { store->unwritten = !written; });
+    WriteQueue::Add(Path(), Encoded(), [done = std::move(done)](bool written) {
+        store->unwritten = !written;
+        if (done) done(written);
+    });
 }
 
 bool SaveWith(std::vector<FileChange> others) {

@@ -1,6 +1,7 @@
 #include "ui/menus/ControlsCanvas.h"
 
 #include "editor/Keymap.h"
+#include "history/SaveLoadGame.h"
 #include "model/Sound.h"
 #include "platform/gui/Text.h"
 #include "platform/input/Input.h"
@@ -95,7 +96,7 @@ void ControlsCanvas::OnReset() {
 
 void ControlsCanvas::OnSave() {
     Sound::Play(AudioName::clear);
-    Keymap::Current().Save();
+    if (!Keymap::Current().Save()) SaveLoadGame::ReportFailure();
     EndRemap();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/menus/OptionsCanvas.h"
 
 #include "editor/OptionValues.h"
+#include "history/SaveLoadGame.h"
 #include "model/Sound.h"
 #include "platform/device/Application.h"
 #include "platform/gui/Slider.h"
@@ -64,7 +65,9 @@ void OptionsCanvas::BindUI() const {
 
 void OptionsCanvas::OnSave() const {
     Sound::Play(AudioName::clear);
-    PlayerOptions::SaveOptions();
+    PlayerOptions::SaveOptions([](bool written) {
+        if (!written) SaveLoadGame::ReportFailure();
+    });
 }
 
 void OptionsCanvas::OnReset() const {
