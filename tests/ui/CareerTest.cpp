@@ -117,6 +117,26 @@ TEST_F(Career, OnlyAMapsFirstWinGivesABrick) {
     EXPECT_EQ(LibraryBrick::Pieces()[0].cid, 2);
 }
 
+TEST_F(Career, AResultThatCannotBeWrittenSaysSoWhateverItWon) {
+    constexpr const char* kLost = "Your progress from this race could not be saved.";
+    const struct {
+        int map, place;
+        bool won;
+    } cases[] = {{8, 1, true}, {8, 2, true}, {8, 3, false}};
+    for (const auto& [map, place, won] : cases) {
+        SetUpRace(map);
+        {
+            const FullDisk disk(0);
+            AlertEndRace::Instance().Show(place);
+        }
+        EXPECT_EQ(ShowsText(kLost), won) << map << " " << place;
+        engine.Restart();
+        EXPECT_EQ(std::tuple(CareerService::Gem(), Ladder::Map(map).wins, LibraryBrick::Pieces().size()),
+                  std::tuple(0, 0, 0u))
+            << map << " " << place;
+    }
+}
+
 TEST_F(Career, TheResultReturnsToTheHubByItself) {
     AlertEndRace::Instance().Show(4);
     EXPECT_TRUE(ShowsText("4TH PLACE"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/storage/Preferences.h"
 #include "ui/AlertYesNo.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr const char* kGemKey = "gem";
 
+void Add(int amount) {
+    Preferences::SetInt(kGemKey, Gem() + std::min(amount, std::numeric_limits<int>::max() - Gem()));
+}
+
 }  // namespace
 
 int Gem() {
@@ -18,8 +23,16 @@ int Gem() {
 }
 
 void AddGems(int amount) {
-    Preferences::SetInt(kGemKey, Gem() + std::min(amount, std::numeric_limits<int>::max() - Gem()));
+    Add(amount);
     Preferences::Save();
+}
+
+bool Earn(int amount, std::vector<FileChange> goods) {
+    const int before = Gem();
+    Add(amount);
+    if (Preferences::SaveWith(std::move(goods))) return true;
+    Preferences::SetInt(kGemKey, before);
+    return false;
 }
 
 bool Pay(int price, std::vector<FileChange> goods) {

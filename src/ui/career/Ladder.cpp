@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "history/ActionManager.h"
 #include "history/Seams.h"
@@ -132,16 +133,34 @@ void StartRace(int index, const std::string& carName) {
 
 Prize Award(int place) {
     MapInfo& map = RaceSetup::Current().lastMap;
+    const MapInfo before = map;
+    const std::string winsKey = WinsKey(map.index);
+    const bool winsStored = Preferences::Has(winsKey);
+    const int storedWins = Preferences::GetInt(winsKey);
     Prize prize{.gems = place == 1 ? GetNo1(map) : place == 2 ? GetNo2(map) : 0};
     if (place == 1) {
-        Preferences::SetInt(WinsKey(map.index), ++map.wins);
+        Preferences::SetInt(winsKey, ++map.wins);
         if (map.wins == 1) prize.brick = DrawRewardBrick(map.index);
     }
+    if (prize.gems == 0 && !prize.brick) return prize;
+
+    // The win, the gems and the brick are kept together or not at all: a win kept without its brick would never give
+    // the brick again.
+    std::vector<FileChange> goods;
     if (prize.brick) {
         LibraryBrick::AddToLib(*prize.brick);
-        if (!LibraryBrick::SaveToDisk()) AlertYesNo::Instance().Tell("Your new brick could not be saved.");
+        goods.push_back(LibraryBrick::AsFile());
     }
-    CareerService::AddGems(prize.gems);
+    if (CareerService::Earn(prize.gems, std::move(goods))) return prize;
+
+    map = before;
+    if (winsStored) {
+        Preferences::SetInt(winsKey, storedWins);
+    } else {
+        Preferences::Remove(winsKey);
+    }
+    if (prize.brick) LibraryBrick::Remove(*prize.brick);
+    AlertYesNo::Instance().Tell("Your progress from this race could not be saved.");
     return prize;
 }
 

@@ -34,7 +34,8 @@ struct Prize {
     std::optional<Piece> brick;
 };
 
-/// Pays for a place in the race that was started last, and records a win.
+/// Pays for a place in the race that was started last, and records a win. When that cannot be written the player is
+/// told, and nothing of it is kept.
 Prize Award(int place);
 
 }  // namespace kv::Ladder
