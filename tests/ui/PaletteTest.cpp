@@ -13,6 +13,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/BuildScene.h"
+#include "support/FullDisk.h"
 #include "support/Hex.h"
 #include "support/Pointer.h"
 #include "support/Shown.h"
@@ -141,6 +142,18 @@ TEST_F(UserModels, TheBuiltInOnesAreCopiedOnceAndNeverOverThePlayersOwn) {
         EXPECT_EQ(Preferences::GetInt("UPrefs"), after);
         EXPECT_FALSE(Slot(0));
     }
+}
+
+TEST_F(UserModels, TheBuiltInOnesThatCouldNotBeWrittenAreCopiedAtTheNextStart) {
+    {
+        const FullDisk disk(0);
+        UserPrefabItems::CopyResource();
+    }
+    EXPECT_FALSE(Slot(0) || Slot(1) || Slot(2));
+    game.Restart();
+    UserPrefabItems::CopyResource();
+    EXPECT_TRUE(Slot(0) && Slot(1) && Slot(2));
+    EXPECT_EQ(Preferences::GetInt("UPrefs"), 2);
 }
 
 TEST_F(UserModels, ADamagedOrHalfMissingSlotIsEmpty) {

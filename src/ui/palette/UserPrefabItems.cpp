@@ -138,15 +138,18 @@ PieceObject* UserPrefabItemDetail::TakeOut(const SpawnPlace& place) {
 
 void UserPrefabItems::CopyResource() {
     const int state = Preferences::GetInt(kCopiedKey);
-    if (state == kNotCopied || state == kOlderRelease) Preferences::SetInt(kCopiedKey, kCopied);
+    if (state == kOlderRelease) Preferences::SetInt(kCopiedKey, kCopied);
     if (state != kNotCopied) return;
+    bool written = true;
     for (int slot = 0; slot < kBuiltInCount; ++slot) {
         const Resource* record = Resources::Find(fmt::format("UPrefs/a{}", slot));
         const Resource* png = Resources::Find(fmt::format("UPrefs/b{}", slot));
         // Lost preferences look like a first run, and must not cost the player a model.
         const bool taken = Files::Exists(RecordPath(slot)) && Files::Exists(PicturePath(slot));
-        if (record && png && !taken) WriteSlot(slot, record->bytes, png->bytes);
+        if (record && png && !taken) written = WriteSlot(slot, record->bytes, png->bytes) && written;
     }
+    // Otherwise the next start tries again, passing over the slots that this one wrote.
+    if (written) Preferences::SetInt(kCopiedKey, kCopied);
 }
 
 void UserPrefabItems::Describe(Fields& fields) {

@@ -37,7 +37,7 @@ class UserPrefabItems final : public DummyGridItem {
 public:
     static constexpr int kSlotCount = 24;
 
-    /// Fills the first slots with the built-in models, once after installation.
+    /// Fills the first slots with the built-in models after installation, at each start until they are written.
     static void CopyResource();
 
     void Describe(Fields& fields) override;
