@@ -99,8 +99,8 @@ bool SavePhoto(int width, int height, int antiAliasing) {
     return lastPhoto->has_value();
 }
 
-void OpenLastPhoto() {
-    if (*lastPhoto) Services().urlOpener->Open(**lastPhoto);
+bool OpenLastPhoto() {
+    return *lastPhoto && Services().urlOpener->Open(**lastPhoto);
 }
 
 }  // namespace kv::GallerySaver

@@ -17,7 +17,7 @@ namespace kv::GallerySaver {
 
 /// Puts a photo into the device's gallery; false when that failed.
 bool SavePhoto(int width, int height, int antiAliasing);
-/// Shows the photo that was saved last, if there is one.
-void OpenLastPhoto();
+/// Shows the photo that was saved last. False when there is none, or nothing could open it.
+bool OpenLastPhoto();
 
 }  // namespace kv::GallerySaver

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "editor/LastPanel2D.h"
@@ -7,6 +10,8 @@
 #include "history/SaveLoadGame.h"
 #include "model/GameManager.h"
 #include "model/LibraryBrick.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/Screen.h"
 #include "platform/scene/Scene.h"
 #include "support/BuildScene.h"
@@ -167,6 +172,34 @@ TEST_F(Hud, QuittingAsksAboutUnsavedChangesOnlyWhileEditing) {
     UI().QuitToMainMenu();
     game.RunFor(1);
     EXPECT_EQ(Scene::Name(), "StartMenu");
+}
+
+TEST_F(Hud, APhotoThatNoProgramOpensSaysSo) {
+    constexpr const char* kNotOpened = "The photo could not be opened.";
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    const TempFolder programs;
+    setenv("PATH", programs.Path().c_str(), 1);
+    Services().urlOpener = std::make_unique<DesktopUrlOpener>();
+    const std::string opener = programs.Path() + "/xdg-open";
+    // The desktop's opener, or none at all. One that is still running has handed the photo to a program that shows it.
+    const struct {
+        const char* script;
+        bool opens;
+    } cases[] = {{nullptr, false}, {"exit 3", false}, {R"(test -f "${1#file://}")", true}, {"exec /bin/sleep 2", true}};
+    for (const auto& [script, opens] : cases) {
+        std::filesystem::remove(opener);
+        if (script != nullptr) {
+            std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
+            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        }
+        pointer.Tap("btnMore");
+        pointer.Tap("Photo");
+        game.RunFrames(2);
+        pointer.Tap("Open");
+        EXPECT_EQ(ShowsText(kNotOpened), !opens) << (script ? script : "none");
+        if (!opens) pointer.Tap("btnDismiss");
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(Hud, AReplayIsSteeredFromTheMenu) {

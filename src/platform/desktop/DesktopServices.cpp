@@ -1,6 +1,14 @@
 #include "platform/desktop/DesktopServices.h"
 
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "platform/core/EngineSettings.h"
 #include "platform/core/Log.h"
@@ -13,16 +21,30 @@
 namespace kv {
 namespace {
 
-class SystemUrlOpener final : public IUrlOpener {
-public:
-    void Open(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
-    }
-};
+/// How long the desktop's opener may take to say that it found nothing. On most desktops it ends as soon as it has
+/// handed the address on; elsewhere it runs the program that shows it, until that is closed.
+constexpr std::chrono::seconds kOpenerPatience{1};
+
+/// The exit status of the child, once it has ended. It is waited for even after nobody listens, so that it leaves no
+/// zombie behind.
+std::future<int> Ending(pid_t child) {
+    std::promise<int> ended;
+    std::future<int> status = ended.get_future();
+    std::thread([child, ended = std::move(ended)]() mutable {
+        int code = 0;
+        while (waitpid(child, &code, 0) < 0 && errno == EINTR) {
+        }
+        ended.set_value(code);
+    }).detach();
+    return status;
+}
 
 class LoggingUrlOpener final : public IUrlOpener {
 public:
-    void Open(const std::string& url) override { Log::Info("Would open {}", url); }
+    bool Open(const std::string& url) override {
+        Log::Info("Would open {}", url);
+        return true;
+    }
 };
 
 class CardShareSheet final : public IShareSheet {
@@ -45,11 +67,29 @@ public:
 
 }  // namespace
 
+bool DesktopUrlOpener::Open(const std::string& url) {
+    // The graphics library's own call would say that all is well even when no program can open the address.
+    std::string program = "xdg-open";
+    std::string address = url;
+    std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        Log::Warning("Cannot open {}: there is no {}", url, program);
+        return false;
+    }
+    std::future<int> status = Ending(child);
+    if (status.wait_for(kOpenerPatience) == std::future_status::timeout) return true;
+    const int code = status.get();
+    if (WIFEXITED(code) && WEXITSTATUS(code) == 0) return true;
+    Log::Warning("Cannot open {}: no program took it", url);
+    return false;
+}
+
 DeviceServices MakeDesktopServices(const EngineSettings& settings) {
     DeviceServices services;
     if (settings.display == Display::Window) {
         services.gallery = std::make_unique<FolderGallery>(UserPicturesFolder().value_or(settings.dataFolder));
-        services.urlOpener = std::make_unique<SystemUrlOpener>();
+        services.urlOpener = std::make_unique<DesktopUrlOpener>();
     } else {
         services.gallery = std::make_unique<FolderGallery>(settings.dataFolder + "/Pictures");
         services.urlOpener = std::make_unique<LoggingUrlOpener>();

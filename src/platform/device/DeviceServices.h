@@ -22,7 +22,8 @@ public:
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    virtual void Open(const std::string& url) = 0;
+    /// False when nothing could open it.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 enum class ShareResult { Unknown, Done, Cancelled };

@@ -220,7 +220,8 @@ Routine UIManager::TakeScreenshot() {
 
 void UIManager::OnTakeScreenshotEnd(AlertManager& alert, int index) {
     alert.Close();
-    if (index == 1) GallerySaver::OpenLastPhoto();
+    if (index != 1 || GallerySaver::OpenLastPhoto()) return;
+    if (IDialogs* dialogs = IDialogs::Get()) dialogs->ShowMessage("The photo could not be opened.");
 }
 
 void UIManager::DoDelete() {
