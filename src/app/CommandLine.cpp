@@ -38,8 +38,10 @@ void AddGameOptions(CLI::App& commandLine, Options& options) {
     add("--hub", "Start in free building, or in the racing career", [&](const std::string& hub) {
         options.hub = hub == "career" ? Hub::Career : Hub::Build;
     })->check(CLI::IsMember({"build", "career"}));
+    // An empty one would stand for the usual folder, where the player's own saves are.
     commandLine.add_option("--data-dir", options.engine.dataFolder, "Where saves and preferences live")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "expected a folder, not an empty path" : ""; });
     add("--size", "The window's size in pixels", [&](const std::string& size) {
         ReadSize(size, options.engine);
     })->type_name("WxH");
