@@ -5,28 +5,30 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "platform/device/Window.h"
+
 namespace kv {
 namespace {
 
 constexpr int kStartFailed = 1;
 constexpr int kBadUsage = 2;
-constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 8192;
 
-int ReadSide(std::string_view text) {
+/// From the smallest window that opens: a smaller size would not be the one asked for.
+int ReadSide(std::string_view text, int smallest) {
     int side = 0;
     const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < kSmallestSide || side > kLargestSide) {
-        throw CLI::ValidationError("--size",
-                                   fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide));
+    if (std::from_chars(text.data(), end, side).ptr != end || side < smallest || side > kLargestSide) {
+        throw CLI::ValidationError("--size", fmt::format("expected WxH, from {}x{} to {}x{}", Window::kMinWidth,
+                                                         Window::kMinHeight, kLargestSide, kLargestSide));
     }
     return side;
 }
 
 void ReadSize(std::string_view text, EngineSettings& settings) {
     const std::size_t cross = text.find('x');
-    settings.width = ReadSide(text.substr(0, cross));
-    settings.height = ReadSide(cross != std::string_view::npos ? text.substr(cross + 1) : "");
+    settings.width = ReadSide(text.substr(0, cross), Window::kMinWidth);
+    settings.height = ReadSide(cross != std::string_view::npos ? text.substr(cross + 1) : "", Window::kMinHeight);
 }
 
 }  // namespace

@@ -12,9 +12,6 @@
 namespace kv::Window {
 namespace {
 
-constexpr int kMinWidth = 480;
-constexpr int kMinHeight = 270;
-
 // These follow Open and Close, which a reset of the process state must not touch.
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;

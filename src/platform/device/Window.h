@@ -11,6 +11,10 @@ struct EngineSettings;
 /// The window and its graphics context; off-screen, the context alone. With none open every call is harmless.
 namespace Window {
 
+/// In pixels: the window is never made smaller.
+inline constexpr int kMinWidth = 480;
+inline constexpr int kMinHeight = 270;
+
 /// Sets the screen's size in every case. Throws StartupError.
 void Open(const EngineSettings& settings);
 void Close();
