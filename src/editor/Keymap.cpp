@@ -84,8 +84,8 @@ Keymap Keymap::LoadFromDisk() {
     return bytes ? Decode(*bytes).value_or(Keymap()) : Keymap();
 }
 
-void Keymap::Reset() {
-    current->emplace().Save();
+bool Keymap::Reset() {
+    return current->emplace().Save();
 }
 
 std::string Keymap::GetFilePath() {

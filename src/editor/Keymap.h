@@ -53,8 +53,8 @@ struct Keymap {
     static void Load();
     /// The defaults unless the file holds a whole keymap.
     [[nodiscard]] static Keymap LoadFromDisk();
-    /// Makes the defaults current and saves them.
-    static void Reset();
+    /// Makes the defaults current and saves them. False when the file could not be written.
+    static bool Reset();
     [[nodiscard]] static std::string GetFilePath();
     /// False when the file could not be written.
     bool Save() const;

@@ -69,11 +69,11 @@ void PlayerOptions::SaveOptions(WriteQueue::Completion done) {
     Preferences::Save(std::move(done));
 }
 
-void PlayerOptions::Reset() {
+void PlayerOptions::Reset(WriteQueue::Completion done) {
     ForEachSlider([](const char* key, float) { Preferences::Remove(key); });
     Preferences::Remove(kAntiAliasingKey);
     Preferences::Remove(kBoolsKey);
-    Preferences::Save();
+    Preferences::Save(std::move(done));
     Reload();
 }
 

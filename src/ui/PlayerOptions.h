@@ -22,8 +22,8 @@ struct PlayerOptions {
     static void Reload();
     /// `done` hears whether they were written.
     static void SaveOptions(WriteQueue::Completion done = {});
-    /// Back to the defaults, in the preferences too.
-    static void Reset();
+    /// Back to the defaults, in the preferences too; `done` hears whether they were written.
+    static void Reset(WriteQueue::Completion done = {});
 };
 
 }  // namespace kv

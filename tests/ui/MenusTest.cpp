@@ -82,23 +82,25 @@ TEST_F(Menus, ATakenKeyIsSwappedUnlessOnlyOneOfTheTwoNeedsControl) {
     EXPECT_EQ(Keymap::Current(), Keymap());
 }
 
-TEST_F(Menus, ASaveThatCannotBeWrittenSaysSoOnTheScreen) {
+TEST_F(Menus, ASaveOrResetThatCannotBeWrittenSaysSoOnTheScreen) {
     Open("StartMenu");
     for (const char* screen : {"btnOptions", "btnControls"}) {
-        pointer.Tap(screen);
-        {
-            const FullDisk disk(0);
-            pointer.Tap("btnSave");
+        for (const char* button : {"btnSave", "btnReset"}) {
+            pointer.Tap(screen);
+            {
+                const FullDisk disk(0);
+                pointer.Tap(button);
+                WriteQueue::Finish();
+                engine.RunFrames(1);
+            }
+            EXPECT_TRUE(ShowsText("Could not save")) << screen << " " << button;
+            pointer.Tap("btnDismiss");
+            pointer.Tap(button);
             WriteQueue::Finish();
             engine.RunFrames(1);
+            EXPECT_FALSE(ShowsText("Could not save")) << screen << " " << button;
+            pointer.Tap("btnClose");
         }
-        EXPECT_TRUE(ShowsText("Could not save")) << screen;
-        pointer.Tap("btnDismiss");
-        pointer.Tap("btnSave");
-        WriteQueue::Finish();
-        engine.RunFrames(1);
-        EXPECT_FALSE(ShowsText("Could not save")) << screen;
-        pointer.Tap("btnClose");
     }
 }
 

@@ -90,7 +90,7 @@ void ControlsCanvas::Refresh() const {
 
 void ControlsCanvas::OnReset() {
     Sound::Play(AudioName::clear);
-    Keymap::Reset();
+    if (!Keymap::Reset()) SaveLoadGame::ReportFailure();
     EndRemap();
 }
 

@@ -17,6 +17,10 @@ void ChooseAntiAliasing(bool on) {
     PlayerOptions::Current().antiAlisingLevel = on ? PlayerOptions::HighAntiAliasing() : 0;
 }
 
+void ReportIfUnwritten(bool written) {
+    if (!written) SaveLoadGame::ReportFailure();
+}
+
 }  // namespace
 
 OptionsCanvas& OptionsCanvas::Spawn() {
@@ -65,14 +69,12 @@ void OptionsCanvas::BindUI() const {
 
 void OptionsCanvas::OnSave() const {
     Sound::Play(AudioName::clear);
-    PlayerOptions::SaveOptions([](bool written) {
-        if (!written) SaveLoadGame::ReportFailure();
-    });
+    PlayerOptions::SaveOptions(ReportIfUnwritten);
 }
 
 void OptionsCanvas::OnReset() const {
     Sound::Play(AudioName::clear);
-    PlayerOptions::Reset();
+    PlayerOptions::Reset(ReportIfUnwritten);
     BindUI();
 }
 
