@@ -63,12 +63,13 @@ void AddToLib(Piece record) {
     Changed()();
 }
 
-void AddDefaultBricks() {
+std::vector<Piece> AddDefaultBricks() {
     Piece gift{.folder = "Plates", .name = "Plate1Knob 2x0.65x1"};
     for (std::uint8_t* stat : {&gift.accel, &gift.boost, &gift.energy}) {
         *stat = RandomPoint(kLeastGiftStat, kGreatestGiftStat + 1);
     }
-    AddToLib(std::move(gift));
+    AddToLib(gift);
+    return {gift};
 }
 
 void Remove(const Piece& record) {

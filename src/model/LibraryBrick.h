@@ -25,8 +25,8 @@ bool SaveToDisk();
 [[nodiscard]] FileChange AsFile();
 
 void AddToLib(Piece record);
-/// The gift of the first visit to the career hub.
-void AddDefaultBricks();
+/// The gift of the first visit to the career hub. Returns the records it added.
+std::vector<Piece> AddDefaultBricks();
 /// Takes out the newest record equal in type, colour and stats, or else the newest of that type.
 void Remove(const Piece& record);
 [[nodiscard]] std::uint8_t RandomPoint(int minInclude, int maxExclude);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <numeric>
 #include <set>
 
@@ -17,6 +20,7 @@
 #include "support/Pointer.h"
 #include "support/RaceScene.h"
 #include "support/Shown.h"
+#include "support/SmallDisk.h"
 #include "ui/career/Accelerometer2D.h"
 #include "ui/career/AlertEndRace.h"
 #include "ui/career/AlertRecharge.h"
@@ -130,10 +134,97 @@ TEST_F(Career, AResultThatCannotBeWrittenSaysSoWhateverItWon) {
             AlertEndRace::Instance().Show(place);
         }
         EXPECT_EQ(ShowsText(kLost), won) << map << " " << place;
+        EXPECT_TRUE(ShowsText("+0")) << map << " " << place;
+        EXPECT_FALSE(ShowsText("A new brick!")) << map << " " << place;
         engine.Restart();
         EXPECT_EQ(std::tuple(CareerService::Gem(), Ladder::Map(map).wins, LibraryBrick::Pieces().size()),
                   std::tuple(0, 0, 0u))
             << map << " " << place;
+    }
+}
+
+TEST_F(Career, TheWelcomeGiftIsKeptWholeOrToldAndGivenAtTheNextVisit) {
+    // What the child found after its first visit, as its exit code.
+    constexpr int kKept = 10;
+    constexpr int kToldAndNothingKept = 11;
+    constexpr int kTold = 12;
+    const auto gift = [] {
+        return std::tuple(CareerService::Gem(), LibraryBrick::Pieces().size(), Preferences::GetInt("firstgo"));
+    };
+    const auto none = std::tuple(0, 0u, 0);
+    const auto whole = std::tuple(40, 1u, 1);
+
+    std::set<int> outcomes;
+    for (std::size_t freePages = 0; freePages <= 6; ++freePages) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const LogCapture log;
+            std::optional<FullDisk> standIn;
+            if (!MoveToSmallFileSystem(engine.DataFolder(), freePages)) standIn.emplace(freePages * getpagesize());
+            OpenHub();
+            WriteQueue::Finish();
+            const bool told = ShowsText("Could not save");
+            standIn.reset();
+            std::filesystem::remove(Ballast(engine.DataFolder()));
+
+            engine.Restart();
+            const auto kept = gift();
+            OpenHub();
+            WriteQueue::Finish();
+            engine.Restart();
+            if (gift() != whole) _exit(1);
+            _exit(kept == whole && !told ? kKept : kept == none && told ? kToldAndNothingKept : told ? kTold : 2);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << freePages << " pages free";
+        const int outcome = WEXITSTATUS(status);
+        EXPECT_TRUE(outcome == kKept || outcome == kToldAndNothingKept)
+            << freePages << " pages free: "
+            << (outcome == 1       ? "the next visit did not leave one whole gift"
+                : outcome == kTold ? "told, but part of the gift was kept"
+                                   : "part of the gift was kept, and nothing was said");
+        outcomes.insert(outcome);
+    }
+    EXPECT_EQ(outcomes, (std::set{kKept, kToldAndNothingKept}));
+}
+
+TEST_F(Career, AGemRewardThatCannotBeWrittenIsToldAndPutBack) {
+    const struct {
+        const char* name;
+        int winsOfTheFifthMap;
+        std::function<void()> earn;
+    } rewards[] = {
+        {"video", 0,
+         [&] {
+             Tap({"btnWatch"});
+             engine.RunFor(5.5);
+         }},
+        {"share", 0,
+         [&] {
+             Tap({"btnShare"});
+             static_cast<HeldShareSheet&>(*Services().shareSheet).done(ShareResult::Done);
+         }},
+        {"rating", 1, [&] { Tap({"btnRate"}); }},
+    };
+    for (const auto& reward : rewards) {
+        Services().shareSheet = std::make_unique<HeldShareSheet>();
+        Preferences::SetInt("MapWin4", reward.winsOfTheFifthMap);
+        OpenHub();
+        Tap({"tabBank"});
+        WriteQueue::Finish();
+        {
+            const FullDisk disk(0);
+            reward.earn();
+            WriteQueue::Finish();
+            engine.RunFrames(1);
+        }
+        EXPECT_TRUE(ShowsText("Could not save")) << reward.name;
+        EXPECT_TRUE(ShowsText("40")) << reward.name;
+        engine.Restart();
+        EXPECT_EQ(std::tuple(CareerService::Gem(), Preferences::Has("shared40"), Preferences::Has("rated")),
+                  std::tuple(40, false, false))
+            << reward.name;
     }
 }
 

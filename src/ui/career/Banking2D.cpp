@@ -41,14 +41,11 @@ void PayForShare(ShareResult result, float seconds) {
     const int state = SharedState();
     if (result == ShareResult::Cancelled || state == kShared) return;
     if (result == ShareResult::Done || seconds >= kSecondsForFullShare) {
-        Preferences::SetInt(kSharedKey, kShared);
-        CareerService::AddGems(kRewardShare);
+        CareerService::AddGems(kRewardShare, {{kSharedKey, kShared}});
     } else if (PartialReward(seconds) > 0 &&
                (state == kNeverShared || (state >= kFirstPartial && state <= kLastPartial))) {
-        Preferences::SetInt(kSharedKey, state == kNeverShared   ? kFirstPartial
-                                        : state == kLastPartial ? kShared
-                                                                : state + 1);
-        CareerService::AddGems(PartialReward(seconds));
+        const int next = state == kNeverShared ? kFirstPartial : state == kLastPartial ? kShared : state + 1;
+        CareerService::AddGems(PartialReward(seconds), {{kSharedKey, next}});
     }
 }
 
@@ -96,8 +93,7 @@ void Banking2D::OnShare() {
 }
 
 void Banking2D::OnRateApp() const {
-    Preferences::SetInt(kRatedKey, 1);
-    CareerService::AddGems(kRewardRate);
+    CareerService::AddGems(kRewardRate, {{kRatedKey, 1}});
     UpdatePage();
     Services().reviewPrompt->Request(Publishing::Load().storeLink);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "history/SaveLoadGame.h"
 #include "platform/storage/Preferences.h"
 #include "ui/AlertYesNo.h"
 
@@ -16,22 +18,50 @@ void Add(int amount) {
     Preferences::SetInt(kGemKey, Gem() + std::min(amount, std::numeric_limits<int>::max() - Gem()));
 }
 
+/// What some preferences hold now, to be put back when what follows cannot be written.
+class Kept {
+public:
+    explicit Kept(const std::vector<Flag>& flags) {
+        Keep(kGemKey);
+        for (const Flag& flag : flags) Keep(flag.key);
+    }
+
+    void PutBack() const {
+        for (const auto& [key, value] : values) {
+            if (value) {
+                Preferences::SetInt(key, *value);
+            } else {
+                Preferences::Remove(key);
+            }
+        }
+    }
+
+private:
+    void Keep(const std::string& key) {
+        values.emplace_back(key, Preferences::Has(key) ? std::optional(Preferences::GetInt(key)) : std::nullopt);
+    }
+
+    std::vector<std::pair<std::string, std::optional<int>>> values;
+};
+
 }  // namespace
 
 int Gem() {
     return std::max(0, Preferences::GetInt(kGemKey));
 }
 
-void AddGems(int amount) {
-    Add(amount);
-    Preferences::Save();
+bool AddGems(int amount, std::vector<Flag> flags) {
+    if (Earn(amount, {}, std::move(flags))) return true;
+    SaveLoadGame::ReportFailure();
+    return false;
 }
 
-bool Earn(int amount, std::vector<FileChange> goods) {
-    const int before = Gem();
+bool Earn(int amount, std::vector<FileChange> goods, std::vector<Flag> flags) {
+    const Kept before(flags);
     Add(amount);
+    for (const Flag& flag : flags) Preferences::SetInt(flag.key, flag.value);
     if (Preferences::SaveWith(std::move(goods))) return true;
-    Preferences::SetInt(kGemKey, before);
+    before.PutBack();
     return false;
 }
 

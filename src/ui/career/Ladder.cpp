@@ -133,14 +133,11 @@ void StartRace(int index, const std::string& carName) {
 
 Prize Award(int place) {
     MapInfo& map = RaceSetup::Current().lastMap;
-    const MapInfo before = map;
-    const std::string winsKey = WinsKey(map.index);
-    const bool winsStored = Preferences::Has(winsKey);
-    const int storedWins = Preferences::GetInt(winsKey);
     Prize prize{.gems = place == 1 ? GetNo1(map) : place == 2 ? GetNo2(map) : 0};
+    std::vector<CareerService::Flag> win;
     if (place == 1) {
-        Preferences::SetInt(winsKey, ++map.wins);
-        if (map.wins == 1) prize.brick = DrawRewardBrick(map.index);
+        win.push_back({WinsKey(map.index), map.wins + 1});
+        if (map.wins == 0) prize.brick = DrawRewardBrick(map.index);
     }
     if (prize.gems == 0 && !prize.brick) return prize;
 
@@ -151,17 +148,14 @@ Prize Award(int place) {
         LibraryBrick::AddToLib(*prize.brick);
         goods.push_back(LibraryBrick::AsFile());
     }
-    if (CareerService::Earn(prize.gems, std::move(goods))) return prize;
-
-    map = before;
-    if (winsStored) {
-        Preferences::SetInt(winsKey, storedWins);
-    } else {
-        Preferences::Remove(winsKey);
+    if (CareerService::Earn(prize.gems, std::move(goods), win)) {
+        if (!win.empty()) map.wins = win.front().value;
+        return prize;
     }
+
     if (prize.brick) LibraryBrick::Remove(*prize.brick);
     AlertYesNo::Instance().Tell("Your progress from this race could not be saved.");
-    return prize;
+    return {};
 }
 
 }  // namespace kv::Ladder

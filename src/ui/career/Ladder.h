@@ -35,7 +35,7 @@ struct Prize {
 };
 
 /// Pays for a place in the race that was started last, and records a win. When that cannot be written the player is
-/// told, and nothing of it is kept.
+/// told, and nothing of it is kept or given.
 Prize Award(int place);
 
 }  // namespace kv::Ladder

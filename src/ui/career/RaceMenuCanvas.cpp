@@ -1,5 +1,6 @@
 #include "ui/career/RaceMenuCanvas.h"
 
+#include "history/SaveLoadGame.h"
 #include "model/LibraryBrick.h"
 #include "model/Sound.h"
 #include "model/UniqueIds.h"
@@ -15,15 +16,18 @@ namespace {
 
 constexpr int kShowcaseIds = 64;
 constexpr int kWelcomeGems = 40;
+constexpr const char* kFirstGoKey = "firstgo";
 constexpr float kRewardedDelay = 0.3f;
 constexpr float kTabOverlap = 3;  ///< Canvas units, so that no gap shows between two tabs.
 
+/// The bricks, the gems and the flag that marks them given are kept together: a gift that could not be kept whole is
+/// given at the next visit.
 void WelcomeOnce() {
-    if (Preferences::GetInt("firstgo") != 0) return;
-    Preferences::SetInt("firstgo", 1);
-    LibraryBrick::AddDefaultBricks();
-    LibraryBrick::SaveToDisk();
-    CareerService::AddGems(kWelcomeGems);
+    if (Preferences::GetInt(kFirstGoKey) != 0) return;
+    const std::vector<Piece> gift = LibraryBrick::AddDefaultBricks();
+    if (CareerService::Earn(kWelcomeGems, {LibraryBrick::AsFile()}, {{kFirstGoKey, 1}})) return;
+    for (const Piece& brick : gift) LibraryBrick::Remove(brick);
+    SaveLoadGame::ReportFailure();
 }
 
 }  // namespace
