@@ -64,8 +64,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Contents by path.
+/// Contents by path within the data folder.
 using Disk = std::map<std::string, Bytes>;
+
+/// A file's new content that waits to take over.
+bool IsStaged(const Disk::value_type& file) {
+    return file.first.ends_with(".tmp");
+}
 
 /// One kind of save: `change` gives it something new to write.
 struct SaveKind {
@@ -136,6 +141,21 @@ protected:
         }
     }
 
+    /// Kills a copy of this process at each disk step of the save in turn, until one lives to its end, and hands each
+    /// data folder that a kill leaves to `check`.
+    void KillAtEachStep(const std::function<void(int step)>& check) {
+        for (int step = 1; !HasFailure(); ++step, ++kills) {
+            PutDisk(before);
+            const int status = InChild([&] {
+                diskStepsToLive = step;
+                return GetParam().save();
+            });
+            if (status == 0) break;
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            check(step);
+        }
+    }
+
     /// The wait status: 0 when `body` returned true.
     static int InChild(const std::function<bool()>& body) {
         const pid_t child = fork();
@@ -145,18 +165,22 @@ protected:
         return status;
     }
 
-    [[nodiscard]] Disk ReadDisk() const {
+    /// Empty when there is no such folder.
+    [[nodiscard]] Disk ReadDisk(const fs::path& folder) const {
         Disk disk;
-        for (const fs::path& path : fs::recursive_directory_iterator(game.DataFolder())) {
-            if (const std::optional<Bytes> bytes = Files::Read(path)) disk[path] = *bytes;
+        if (!fs::exists(folder)) return disk;
+        for (const fs::path& path : fs::recursive_directory_iterator(folder)) {
+            if (const std::optional<Bytes> bytes = Files::Read(path)) disk[path.lexically_relative(folder)] = *bytes;
         }
         return disk;
     }
+    [[nodiscard]] Disk ReadDisk() const { return ReadDisk(game.DataFolder()); }
 
     void PutDisk(const Disk& disk) const {
         for (const fs::path& path : fs::directory_iterator(game.DataFolder())) fs::remove_all(path);
-        for (const auto& [path, bytes] : disk) {
-            fs::create_directories(fs::path(path).parent_path());
+        for (const auto& [name, bytes] : disk) {
+            const fs::path path = game.DataFolder() / fs::path(name);
+            fs::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary) << AsText(bytes);
         }
     }
@@ -181,28 +205,52 @@ protected:
     BuildScene game;
     Disk before;
     Disk after;
+    int kills = 0;
 };
 
 TEST_P(Durability, AKillAtAnyStepLeavesAllOfASaveOrNone) {
-    int kills = 0;
     ForFirstAndLaterSave([&] {
-        for (int step = 1; !HasFailure(); ++step, ++kills) {
-            PutDisk(before);
-            const int status = InChild([&] {
-                diskStepsToLive = step;
-                return GetParam().save();
-            });
-            if (status == 0) break;
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
+        KillAtEachStep([&](int step) {
             ASSERT_EQ(Files::OpenDataFolder(game.DataFolder()), Files::FolderState::Open);
             Disk found = ReadDisk();
-            std::erase_if(found, [](const auto& file) { return file.first.ends_with(".tmp"); });
+            std::erase_if(found, IsStaged);
             EXPECT_TRUE(found == before || found == after) << "killed at step " << step;
-        }
+        });
     });
     EXPECT_GT(kills, 0);
     RecordProperty("kills", kills);
+}
+
+TEST_P(Durability, AFolderCopiedOrMovedAfterAKillFinishesTheSaveInItselfAlone) {
+    using Move = void (*)(const fs::path&, const fs::path&);
+    const struct {
+        const char* how;
+        Move move;
+        bool keepsOriginal;
+    } ways[] = {
+        {"copied", [](const fs::path& from, const fs::path& to) { fs::copy(from, to, fs::copy_options::recursive); },
+         true},
+        {"moved", [](const fs::path& from, const fs::path& to) { fs::rename(from, to); }, false},
+    };
+    ForFirstAndLaterSave([&] {
+        for (const auto& way : ways) {
+            KillAtEachStep([&](int step) {
+                const Disk cut = ReadDisk();
+                const TempFolder places;
+                const fs::path to = fs::path(places.Path()) / "data";
+                way.move(game.DataFolder(), to);
+                ASSERT_EQ(Files::OpenDataFolder(to), Files::FolderState::Open);
+                Disk found = ReadDisk(to);
+                const Disk left = ReadDisk();
+                ASSERT_EQ(Files::OpenDataFolder(game.DataFolder()), Files::FolderState::Open);
+
+                // Without a journal nothing names the staged files, and nothing is finished.
+                if (!cut.contains("journal")) std::erase_if(found, IsStaged);
+                EXPECT_TRUE(found == before || found == after) << way.how << ", killed at step " << step;
+                EXPECT_TRUE(left == (way.keepsOriginal ? cut : Disk())) << way.how << ", killed at step " << step;
+            });
+        }
+    });
 }
 
 TEST_P(Durability, AFullDiskLeavesAllOfASaveOrNoneAndSaysWhich) {

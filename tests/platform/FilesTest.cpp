@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/storage/Preferences.h"
+#include "platform/storage/SafeWrite.h"
 #include "platform/storage/WriteQueue.h"
 #include "support/FullDisk.h"
 #include "support/TestEngine.h"
@@ -46,6 +48,43 @@ TEST_F(FilesTest, AGroupThatCannotBeWrittenWholeChangesNothing) {
     EXPECT_FALSE(written);
     EXPECT_EQ(TextOf("group/a") + TextOf("group/b") + TextOf("group/c"), "oldoldold");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(At("group")), {}), 3);
+}
+
+TEST_F(FilesTest, AJournalFinishesTheFilesInItsOwnFolderAndNoneElsewhere) {
+    namespace fs = std::filesystem;
+    const TempFolder temp;
+    const std::string places = fs::canonical(temp.Path());  // as an older game wrote the data folder's path
+    const std::string data = places + "/data";
+    const std::string other = places + "/other";
+    const struct {
+        std::string entry;
+        std::string file;
+        bool finishes;
+    } cases[] = {
+        {"Save/1.data", data + "/Save/1.data", true},
+        {data + "/Save/1.rep", data + "/Save/1.rep", true},  // as an older game wrote it
+        {other + "/1.png", other + "/1.png", false},
+        {"../other/2.data", other + "/2.data", false},
+        {"Save/../../other/2.rep", other + "/2.rep", false},
+    };
+    engine.Stop();
+    std::string journal;
+    for (const auto& [entry, file, finishes] : cases) {
+        fs::create_directories(fs::path(file).parent_path());
+        std::ofstream(SafeWrite::StagingPath(file)) << "new";
+        journal += entry + '\0';
+    }
+    std::ofstream(data + "/journal", std::ios::binary) << journal;
+    {
+        const LogCapture log;
+        engine.RestartIn(data);
+    }
+    for (const auto& [entry, file, finishes] : cases) {
+        EXPECT_EQ(fs::exists(file), finishes) << entry;
+        EXPECT_NE(fs::exists(SafeWrite::StagingPath(file)), finishes) << entry;
+    }
+    EXPECT_FALSE(fs::exists(data + "/journal"));
+    engine.Stop();
 }
 
 TEST_F(FilesTest, PreferencesOutliveTheProcessAndKeepTheirKinds) {

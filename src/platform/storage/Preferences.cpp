@@ -37,8 +37,8 @@ std::optional<Json> ReadFile() {
     return std::nullopt;
 }
 
-/// Each hub is a process of its own, and both may be open: the one must not write back the other's gems as it found
-/// them.
+/// The file may have changed since it was read, by hand or by a second game where the file system has no locks to keep
+/// it out: only this process's own keys are written over what is there.
 Bytes Encoded() {
     Json values = ReadFile().value_or(store->values);
     values.merge_patch(store->own);

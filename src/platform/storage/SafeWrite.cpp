@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 
 namespace kv::SafeWrite {
@@ -82,16 +84,29 @@ bool TakeOver(const std::string& path) {
     return rename(StagingPath(path).c_str(), path.c_str()) == 0 || Complain(path, errno);
 }
 
-/// Ends each path with a zero byte.
+/// The path of `file` from `folder`, when `file` lies in it. A relative `file` is taken from `folder`.
+std::optional<fs::path> PathWithin(const fs::path& folder, const fs::path& file) {
+    const fs::path normal = file.lexically_normal();
+    const fs::path inside = normal.is_absolute() ? normal.lexically_relative(folder) : normal;
+    if (inside.empty() || inside == "." || *inside.begin() == "..") return std::nullopt;
+    return inside;
+}
+
+/// Names each file by its path within the data folder, so that a folder that is copied or moved finishes its own
+/// group, and ends each path with a zero byte.
 class Journal {
 public:
-    explicit Journal(const std::string& dataFolder) : path(dataFolder + "/journal") {}
+    explicit Journal(const std::string& dataFolder) : folder(dataFolder), path(dataFolder + "/journal") {}
 
     /// From here on the group will take over, if need be in the next process.
     [[nodiscard]] bool Begin(const Paths& staged) const {
         FileChange list{path};
         for (const std::string& each : staged) {
-            list.content.insert(list.content.end(), each.begin(), each.end());
+            // Every file of a group lies in the data folder, or the group could not move with it.
+            const std::optional<fs::path> inside = PathWithin(folder, each);
+            KV_ASSERT(inside.has_value() && fs::path(each).is_absolute());
+            const std::string entry = inside->string();
+            list.content.insert(list.content.end(), entry.begin(), entry.end());
             list.content.push_back(0);
         }
         SyncFoldersOf(staged);
@@ -110,13 +125,21 @@ public:
         if (!list) return;
         Paths finished;
         for (std::string each; std::getline(list, each, '\0');) {
-            if (rename(StagingPath(each).c_str(), each.c_str()) == 0) finished.push_back(each);
+            // An older game named files by absolute path: those in this folder still finish, and none elsewhere.
+            const std::optional<fs::path> inside = PathWithin(folder, each);
+            if (!inside) {
+                Log::Warning("{} names {}, which lies outside its folder, and was passed over", path, each);
+                continue;
+            }
+            const std::string file = (folder / *inside).string();
+            if (rename(StagingPath(file).c_str(), file.c_str()) == 0) finished.push_back(file);
         }
         SyncFoldersOf(finished);
         End();
     }
 
 private:
+    fs::path folder;
     std::string path;
 };
 

@@ -9,7 +9,8 @@
 /// that name the same `dataFolder` take turns.
 ///
 /// Files are first staged under other names, and then take over by being renamed. Several cannot be renamed at once, so
-/// a journal in the data folder lists them from the moment that all are staged until all have taken over.
+/// a journal in the data folder lists them from the moment that all are staged until all have taken over. A group's
+/// files lie in the data folder, and the journal names them from there.
 namespace kv::SafeWrite {
 
 /// Where a file's new content waits until it takes over.
@@ -17,7 +18,8 @@ namespace kv::SafeWrite {
 
 /// All of the changes or none. A failure is logged.
 [[nodiscard]] bool Apply(const std::string& dataFolder, std::span<const FileChange> changes);
-/// Completes the group of a process that died while it was taking over.
+/// Completes the group of a process that died while it was taking over, wherever the folder was then; files that its
+/// journal names outside `dataFolder` are left alone.
 void FinishInterrupted(const std::string& dataFolder);
 
 }  // namespace kv::SafeWrite
