@@ -1,7 +1,5 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "platform/storage/Preferences.h"
 #include "support/BuildScene.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "ui/career/CareerService.h"
 #include "ui/career/ShopStock.h"
 #include "ui/palette/UserPrefabItems.h"
@@ -185,23 +184,6 @@ protected:
         }
     }
 
-    /// Moves the data folder, for this process alone, to a real file system with that much room left. False where the
-    /// system does not allow it.
-    [[nodiscard]] bool MoveToSmallFileSystem(std::size_t freePages) const {
-        const std::string user = fmt::format("0 {} 1", getuid());
-        const std::string group = fmt::format("0 {} 1", getgid());
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << user;
-        std::ofstream("/proc/self/gid_map") << group;
-        if (mount("tmpfs", game.DataFolder().c_str(), "tmpfs", 0, "size=1m") != 0) return false;
-        PutDisk(before);
-        const std::size_t room = fs::space(game.DataFolder()).available - freePages * getpagesize();
-        std::ofstream(Ballast()) << std::string(room, ' ');
-        return true;
-    }
-    [[nodiscard]] std::string Ballast() const { return game.DataFolder() + "/ballast"; }
-
     BuildScene game;
     Disk before;
     Disk after;
@@ -262,9 +244,9 @@ TEST_P(Durability, AFullDiskLeavesAllOfASaveOrNoneAndSaysWhich) {
             const int status = InChild([&] {
                 const LogCapture log;
                 std::optional<FullDisk> standIn;
-                if (!MoveToSmallFileSystem(freePages)) standIn.emplace(freePages * getpagesize());
+                if (!MoveToSmallFileSystem(game.DataFolder(), freePages)) standIn.emplace(freePages * getpagesize());
                 const bool saved = GetParam().save();
-                fs::remove(Ballast());
+                fs::remove(Ballast(game.DataFolder()));
                 if (!saved && ReadDisk() == before) _exit(kRefused);
                 return saved && freePages > 0 && ReadDisk() == after;
             });
