@@ -81,6 +81,23 @@ TEST_F(InputTest, AClosedWindowAsksOnceAndAHiddenOneStaysHiddenUntilShown) {
     EXPECT_TRUE(Input::IsWindowShown());
 }
 
+TEST_F(InputTest, WhatTheDeviceNoLongerHoldsIsLetGoOnceTheQueueIsTaken) {
+    Feed({MouseMoveEvent{{10, 10}}, KeyEvent{KeyCode::MouseLeft}, KeyEvent{KeyCode::A}, KeyEvent{KeyCode::C}});
+    Feed({MouseMoveEvent{{90, 10}}});
+    Input::Push(KeyEvent{KeyCode::B});
+    Input::Push(KeyEvent{KeyCode::C, false});
+    const KeyCode stillHeld[] = {KeyCode::A, KeyCode::Space};
+    Input::ReleaseAllBut(stillHeld);
+
+    for (int frame = 0; frame < 4; ++frame) Input::BeginFrame();
+    EXPECT_FALSE(Input::HasQueuedEvents());
+    EXPECT_TRUE(Input::IsHeld(KeyCode::A));
+    EXPECT_FALSE(Input::IsHeld(KeyCode::B) || Input::IsHeld(KeyCode::C) || Input::IsHeld(KeyCode::Space));
+    EXPECT_FALSE(Input::IsHeld(MouseButton::Left));
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_EQ(Input::MousePosition(), Vec2(90, 10));
+}
+
 TEST_F(InputTest, KeysKeepTheNumbersThatFilesStore) {
     const std::pair<const char*, int> keys[] = {{"w", 119},    {"Space", 32},      {"Delete", 127},     {"Up", 273},
                                                 {"Left", 276}, {"left ctrl", 306}, {"Mouse Right", 324}};

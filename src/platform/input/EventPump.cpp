@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/device/Window.h"
@@ -27,8 +30,9 @@ KeyCode KeyOf(const SDL_Keysym& key) {
     return KeyFromName(SDL_GetScancodeName(key.scancode)).value_or(KeyCode::None);
 }
 
-KeyCode KeyOf(const SDL_MouseButtonEvent& event) {
-    switch (event.button) {
+/// A mouse button by SDL's number.
+KeyCode KeyOfButton(Uint8 button) {
+    switch (button) {
         case SDL_BUTTON_LEFT: return KeyCode::MouseLeft;
         case SDL_BUTTON_RIGHT: return KeyCode::MouseRight;
         case SDL_BUTTON_MIDDLE: return KeyCode::MouseMiddle;
@@ -36,6 +40,43 @@ KeyCode KeyOf(const SDL_MouseButtonEvent& event) {
         case SDL_BUTTON_X2: return KeyCode::MouseForward;
         default: return KeyCode::None;
     }
+}
+
+/// Mouse buttons as SDL's bits.
+using ButtonMask = Uint32;
+
+constexpr std::array<Uint8, 5> kButtons{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1,
+                                        SDL_BUTTON_X2};
+
+/// The desktop's own word on the buttons: SDL's record keeps a button that went up while the window could not see it.
+ButtonMask DesktopButtons() {
+    return SDL_GetGlobalMouseState(nullptr, nullptr);
+}
+
+/// SDL forgets the keys itself whenever the window loses the keyboard, so its record of them holds.
+std::vector<KeyCode> HeldOnTheDesktop(ButtonMask buttons) {
+    std::vector<KeyCode> held;
+    for (const Uint8 button : kButtons) {
+        if ((buttons & SDL_BUTTON(button)) != 0) held.push_back(KeyOfButton(button));
+    }
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    for (int code = 0; code < count; ++code) {
+        const auto scancode = static_cast<SDL_Scancode>(code);
+        if (keys[code] != 0) held.push_back(KeyOf(SDL_Keysym{scancode, SDL_GetKeyFromScancode(scancode), 0, 0}));
+    }
+    return held;
+}
+
+/// Lets go of what the game holds and the desktop does not, where the window missed the release: out of sight, or
+/// without the pointer or the keyboard. The game's pointer stays where the window last saw it, so that a dragged brick
+/// lands where it was shown. Gives the buttons that SDL's record still holds though the desktop has let go of them.
+ButtonMask ReleaseLetGo() {
+    const ButtonMask desktop = DesktopButtons();
+    Input::ReleaseAllBut(HeldOnTheDesktop(desktop));
+    // A release that did reach the window is among its events by now, and has cleared SDL's record.
+    SDL_PumpEvents();
+    return SDL_GetMouseState(nullptr, nullptr) & ~desktop;
 }
 
 void PushMouseMove(int x, int y) {
@@ -59,7 +100,7 @@ void PushTilt(const SDL_SensorEvent& event) {
     }
 }
 
-void PushWindowChange(const SDL_WindowEvent& event) {
+void PushWindowChange(const SDL_WindowEvent& event, ButtonMask& unheard) {
     using enum WindowEvent::Kind;
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE: return Input::Push(WindowEvent{Close});
@@ -67,25 +108,49 @@ void PushWindowChange(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_HIDDEN: return Input::Push(WindowEvent{Hidden});
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return Input::Push(WindowEvent{Shown});
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            Input::Push(WindowEvent{Shown});
+            unheard |= ReleaseLetGo();
+            return;
+        case SDL_WINDOWEVENT_LEAVE:
+        case SDL_WINDOWEVENT_FOCUS_LOST: unheard |= ReleaseLetGo(); return;
         default: return;
     }
 }
 
-void Translate(const SDL_Event& event) {
+/// SDL drops the press of a button that its record holds, and reports its release alone.
+void PushButton(const SDL_MouseButtonEvent& event, ButtonMask& unheard) {
+    const ButtonMask bit = SDL_BUTTON(event.button);
+    const KeyCode key = KeyOfButton(event.button);
+    PushMouseMove(event.x, event.y);
+    if (event.state == SDL_RELEASED && (unheard & bit) != 0) Input::Push(KeyEvent{key, true});
+    unheard &= ~bit;
+    Input::Push(KeyEvent{key, event.state == SDL_PRESSED});
+}
+
+/// A press that SDL dropped, and whose button is still down, is seen on the desktop: where the pointer is, within a
+/// frame of where it went down, so that a drag can begin with it.
+void CatchUnheardPresses(ButtonMask& unheard) {
+    if (unheard == 0) return;
+    const ButtonMask pressed = unheard & DesktopButtons();
+    for (const Uint8 button : kButtons) {
+        if ((pressed & SDL_BUTTON(button)) != 0) Input::Push(KeyEvent{KeyOfButton(button), true});
+    }
+    unheard &= ~pressed;
+}
+
+void Translate(const SDL_Event& event, ButtonMask& unheard) {
     switch (event.type) {
         // Only an interrupt or a terminate signal, since the window's close is an event of its own.
         case SDL_QUIT: return Application::Quit();
-        case SDL_WINDOWEVENT: return PushWindowChange(event.window);
+        case SDL_WINDOWEVENT: return PushWindowChange(event.window, unheard);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat == 0) Input::Push(KeyEvent{KeyOf(event.key.keysym), event.type == SDL_KEYDOWN});
             return;
         case SDL_MOUSEMOTION: return PushMouseMove(event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            PushMouseMove(event.button.x, event.button.y);
-            return Input::Push(KeyEvent{KeyOf(event.button), event.type == SDL_MOUSEBUTTONDOWN});
+        case SDL_MOUSEBUTTONUP: return PushButton(event.button, unheard);
         case SDL_MOUSEWHEEL: return Input::Push(WheelEvent{{event.wheel.x, event.wheel.y}});
         case SDL_FINGERDOWN: return PushFinger(event.tfinger, FingerEvent::Phase::Down);
         case SDL_FINGERMOTION: return PushFinger(event.tfinger, FingerEvent::Phase::Move);
@@ -110,7 +175,8 @@ EventPump::EventPump() : accelerometer(OpenAccelerometer()) {
 }
 
 void EventPump::Poll() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Translate(event, unheardPresses);
+    CatchUnheardPresses(unheardPresses);
 }
 
 void EventPump::Await() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace kv {
@@ -10,13 +11,17 @@ public:
     EventPump();
 
     /// Takes every event that is waiting. An interrupt or a terminate signal quits the application at once; the
-    /// window's close is queued as input, for the game to answer.
+    /// window's close is queued as input, for the game to answer. A key or button that was let go while the window
+    /// could not see it is let go in the game once the window is back, or loses the pointer or the keyboard.
     void Poll();
     /// Sleeps until an event is waiting, or for a while.
     void Await();
 
 private:
     std::shared_ptr<void> accelerometer;  ///< Reports for as long as it is held.
+    /// Mouse buttons, as SDL's bits, that SDL's own record holds though the desktop let them go out of the window's
+    /// sight: SDL takes their next press for no change.
+    std::uint32_t unheardPresses = 0;
 };
 
 }  // namespace kv

@@ -142,6 +142,15 @@ bool HasQueuedEvents() {
     return !state->queue.empty();
 }
 
+void ReleaseAllBut(std::span<const KeyCode> stillHeld) {
+    InputState::KeySet keys;
+    for (const KeyCode key : stillHeld) {
+        const auto bit = static_cast<std::size_t>(key);
+        if (bit < keys.size()) keys.set(bit);
+    }
+    state->ReleaseAllBut(keys);
+}
+
 void BeginFrame() {
     state->BeginFrame();
 }

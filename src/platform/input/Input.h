@@ -62,6 +62,9 @@ void SetMultiTouch(bool enabled);
 /// one frame (a press and its release, a button and a move) are spread over as many frames as they need.
 void Push(const InputEvent& event);
 [[nodiscard]] bool HasQueuedEvents();
+/// Queues the release of every key and button that the game holds, once the queue is taken, but those that the device
+/// reports still held: for a release that the window missed, as one let go while it was out of sight.
+void ReleaseAllBut(std::span<const KeyCode> stillHeld);
 
 /// Called by the engine: takes this frame's events off the queue.
 void BeginFrame();

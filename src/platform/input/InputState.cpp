@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace kv {
+namespace {
+
+/// A key event may carry any number.
+bool IsKey(KeyCode key) {
+    return key > KeyCode::None && static_cast<int>(key) < kKeyCodeLimit;
+}
+
+}  // namespace
 
 void InputState::BeginFrame() {
     changes = {};
@@ -10,8 +18,15 @@ void InputState::BeginFrame() {
     while (!queue.empty() && std::visit(apply, queue.front())) queue.pop_front();
 }
 
+void InputState::ReleaseAllBut(const KeySet& stillHeld) {
+    const KeySet released = HeldOnceQueued() & ~stillHeld;
+    for (std::size_t bit = 0; bit < released.size(); ++bit) {
+        if (released[bit]) queue.emplace_back(KeyEvent{static_cast<KeyCode>(bit), false});
+    }
+}
+
 bool InputState::Apply(const KeyEvent& event) {
-    if (event.key <= KeyCode::None || static_cast<int>(event.key) >= kKeyCodeLimit) return true;
+    if (!IsKey(event.key)) return true;
     if (event.key != KeyCode::MouseLeft) return SetKey(event.key, event.down);
     return event.down ? Land({kMouseFinger, mousePosition}) : Lift(kMouseFinger);
 }
@@ -94,6 +109,15 @@ bool InputState::Lift(std::int64_t finger) {
     }
     std::erase_if(touches, [&](const Touch& touch) { return touch.finger == finger; });
     return true;
+}
+
+InputState::KeySet InputState::HeldOnceQueued() const {
+    KeySet keys = held;
+    for (const InputEvent& event : queue) {
+        const auto* key = std::get_if<KeyEvent>(&event);
+        if (key && IsKey(key->key)) keys.set(static_cast<std::size_t>(key->key), key->down);
+    }
+    return keys;
 }
 
 Touch* InputState::FindTouch(std::int64_t finger) {

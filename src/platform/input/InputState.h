@@ -27,6 +27,8 @@ public:
     };
 
     void BeginFrame();
+    /// Queues a release for each key that is held once the queue is taken and is not among `stillHeld`.
+    void ReleaseAllBut(const KeySet& stillHeld);
 
     std::deque<InputEvent> queue;
     Changes changes;
@@ -55,6 +57,9 @@ private:
     bool Lift(std::int64_t finger);
 
     [[nodiscard]] Touch* FindTouch(std::int64_t finger);
+    /// What `held` will be once the queue's keys are taken. Fingers are left out: a release of the left button lets go
+    /// of the mouse alone.
+    [[nodiscard]] KeySet HeldOnceQueued() const;
 
     std::optional<std::int64_t> pointerFinger;  ///< The finger that holds the left mouse button.
 };
